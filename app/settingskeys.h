@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+// Every key of the per-user settings store, written once. Each preference key stands next to
+// its "_Default" companion, which always holds the factory default and is read only by the
+// Preferences dialog's Reset button. Keys are case-sensitive.
+
+#define TUNAVO_SETTINGS_KEY(name) inline const QString name = QStringLiteral(#name);
+#define TUNAVO_PREFERENCE_KEY(name) \
+    TUNAVO_SETTINGS_KEY(name) \
+    inline const QString name##_Default = QStringLiteral(#name "_Default");
+
+// Preferences with a start-up default and a companion, in the order of the start-up fill.
+TUNAVO_PREFERENCE_KEY(kDownload_MaxTask)
+TUNAVO_PREFERENCE_KEY(kConvert_MaxTask)
+TUNAVO_PREFERENCE_KEY(kDownload_MediaType)
+TUNAVO_PREFERENCE_KEY(kDownload_AudioFormat)
+TUNAVO_PREFERENCE_KEY(kDownload_VideoQuality)
+TUNAVO_PREFERENCE_KEY(kDownload_AudioQuality)
+TUNAVO_PREFERENCE_KEY(kConvert_AudioQuality)
+TUNAVO_PREFERENCE_KEY(kConvert_AudioFormat)
+TUNAVO_PREFERENCE_KEY(kDownload_Subtitle)
+TUNAVO_PREFERENCE_KEY(kDownload_AutoDownSubtitle)
+TUNAVO_PREFERENCE_KEY(kDownload_ResumeOnStartup)
+TUNAVO_PREFERENCE_KEY(kConvert_ResumeOnStartup)
+TUNAVO_PREFERENCE_KEY(kDownload_ReadCookie)
+TUNAVO_PREFERENCE_KEY(kDownloadPlaylist_OrderNumber)
+TUNAVO_PREFERENCE_KEY(kPlaylist_OrderMode)
+TUNAVO_PREFERENCE_KEY(kPlaylist_MediaType)
+TUNAVO_PREFERENCE_KEY(kPlaylist_VideoQuality)
+TUNAVO_PREFERENCE_KEY(kPlaylist_AudioQuality)
+TUNAVO_PREFERENCE_KEY(kLocation_DownloadDir)
+TUNAVO_PREFERENCE_KEY(kLocation_ConvertDir)
+TUNAVO_PREFERENCE_KEY(kProxy_Setting_Enable)
+TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
+
+// Proxy texts: no companion, absent until the Preferences dialog first applies them.
+TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)
+TUNAVO_SETTINGS_KEY(kProxy_Setting_Port)
+TUNAVO_SETTINGS_KEY(kProxy_Setting_Login)
+TUNAVO_SETTINGS_KEY(kProxy_Setting_Password)
+
+// Keys owned by the parts that write them; no companion, no start-up default.
+inline const QString kLanguage = QStringLiteral("language");
+inline const QString kFirstLaunch = QStringLiteral("firstLaunch");
+inline const QString kPopCloseWindowsConfirm = QStringLiteral("popCloseWindowsConfirm");
+inline const QString kDownloadNum = QStringLiteral("download_num");
+inline const QString kConvertNum = QStringLiteral("convert_num");
+inline const QString kPlaylistNum = QStringLiteral("playlist_num");
+inline const QString kAnalyticsClientId = QStringLiteral("GAnalytics-cid");
+inline const QString kAnalyticsUserId = QStringLiteral("GAnalytics-uid");
+inline const QString kAppleInterfaceStyle = QStringLiteral("AppleInterfaceStyle");
+
+// Usage analytics: we publish no property id, so nothing is sent until a tracking id is set.
+TUNAVO_SETTINGS_KEY(kAnalytics_TrackingId)
+TUNAVO_SETTINGS_KEY(kAnalytics_Url)
+inline const QString kAnalyticsDefaultUrl = QStringLiteral("http://www.google-analytics.com/collect");
+
+// The yt-dlp that the downloader tool runs; empty means the environment variable
+// TUNAVO_YTDLP, else yt-dlp on PATH. Lets a user drop in a newer yt-dlp when sites change.
+TUNAVO_SETTINGS_KEY(kTool_YtDlpPath)
+
+#undef TUNAVO_PREFERENCE_KEY
+#undef TUNAVO_SETTINGS_KEY

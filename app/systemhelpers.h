@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Small system functions shared by the pages, dialogs and the download operator.
+
+// Opens the file with the desktop's default application.
+void openLocalFile(const QString &path);
+// Asks the file manager to open the file's folder with the file selected; when no file manager
+// answers on the session bus, opens the containing folder instead. Never blocks.
+void showInFolder(const QString &path);
+
+// Lyric language as stored in the settings -> code for the downloader tool; "en" when unknown.
+QString subtitleLanguageCode(const QString &languageName);
+
+// Checks the output folders before an action that needs them. The factory default folder always
+// passes (the tool creates it); a changed folder that is gone is reported through the folder
+// problem handler, which the user interface installs (message box, then Preferences).
+bool checkDownloadDir();
+bool checkConvertDir();
+using FolderProblemHandler = std::function<void(const QString &message)>;
+void setFolderProblemHandler(FolderProblemHandler handler);
+
+// The environment's proxy (http_proxy, https_proxy, all_proxy, either case) as "host:port",
+// empty when none is set.
+QString systemProxy();
+
+bool isAudioMediaType();   // setting kDownload_MediaType is "audio"
+bool isDarkStyle();        // setting AppleInterfaceStyle is "Dark"
+qreal screenScale();       // device pixel ratio of the first screen, 1 without a screen
+bool isHighDpi();          // the application's device pixel ratio is above 1

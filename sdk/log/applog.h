@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Writes "event : detail" at level info to the daily application log.
+// Safe from any thread; does nothing when the log could not be set up.
+void appLog(const QString &event, const QString &detail);

@@ -1,0 +1,93 @@
+#include "app/singleinstanceguard.h"
+#include "tests/common/testenvironment.h"
+
+#include <QDate>
+#include <QProcess>
+
+#include <memory>
+
+// Starts the real application binary, headless, in the test's own HOME.
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        mBinary = QString::fromLocal8Bit(qgetenv("TUNAVO_BIN_DIR")) + QLatin1String("/tunavo");
+        QVERIFY2(QFileInfo(mBinary).isExecutable(), qPrintable(mBinary));
+        mLockPath = SingleInstanceGuard(QStringLiteral("Tunavo_start")).lockFilePath();
+    }
+
+    void cleanup()
+    {
+        for (const auto &process : mProcesses) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+        mProcesses.clear();
+    }
+
+    void aSecondStartEndsSilentlyWhileTheFirstRuns()
+    {
+        QProcess *first = start();
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 15000);
+
+        QProcess *second = start();
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(lockOwner(), first->processId());
+
+        // Both starts wrote their launch lines before the guard.
+        const QString log = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QLatin1String("/Tunavo/Log/app_")
+                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".txt");
+        QFile file(log);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(log));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("[daily_logger] [info] AppLaunch : \n"));
+        QVERIFY(text.contains("[daily_logger] [info] AppVersion : 2.6.0\n"));
+    }
+
+    void aKilledInstanceDoesNotBlockTheNextStart()
+    {
+        QProcess *first = start();
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 15000);
+        first->kill(); // SIGKILL: no chance to clean up
+        QVERIFY(first->waitForFinished());
+        QVERIFY(QFile::exists(mLockPath));
+
+        QProcess *next = start();
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), next->processId(), 15000);
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+private:
+    QProcess *start()
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(mBinary, QStringList());
+        process->waitForStarted();
+        mProcesses.push_back(std::move(process));
+        return mProcesses.back().get();
+    }
+
+    qint64 lockOwner() const
+    {
+        QFile file(mLockPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return file.readLine().trimmed().toLongLong();
+    }
+
+    QString mBinary;
+    QString mLockPath;
+    std::vector<std::unique_ptr<QProcess>> mProcesses;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestSingleInstance)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Tunavo's two commands:
+#   ./tunavo.sh run    install what is missing, build, start the application
+#   ./tunavo.sh test   install what is missing, build, run every test
+# Both build incrementally in ./build.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/build"
+
+# Debian 12 packages: the toolchain and libraries, the tools the application drives,
+# and what the tests run (a private X server with a window manager, a D-Bus mock).
+packages=(
+    cmake g++ make pkg-config
+    qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+    libspdlog-dev libfmt-dev
+    ffmpeg yt-dlp
+    dbus xvfb xauth openbox python3 python3-dbusmock
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "error: these Debian packages are missing and neither root nor sudo is available:" >&2
+            echo "       ${missing[*]}" >&2
+            echo "       install them with: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        configure_and_build
+        exec "$build/bin/tunavo"
+        ;;
+    test)
+        install_missing
+        configure_and_build
+        cd "$build"
+        ctest --output-on-failure --parallel "$(nproc)" ${TUNAVO_CTEST_ARGS:-}
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac
