@@ -28,8 +28,10 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The session bus of the developer's desktop is not the test's business.
+        // Neither the desktop's session bus nor the machine's system bus is the test's business:
+        // a test that needs D-Bus starts its own private bus.
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tunavo-test-system-bus");
     }
 
     QString root() const { return mRoot.path(); }
