@@ -1,0 +1,136 @@
+#include "convert/mediainfo.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+constexpr int kUnknownBitRate = -2;
+constexpr int kEmptySize = -3;
+constexpr double kShortestStream = 0.1;
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString oneDecimal(double value, const char *unit)
+{
+    return QString::number(value, 'f', 1) + QLatin1String(unit);
+}
+
+QString pngBase64(const QImage &picture)
+{
+    if (picture.isNull())
+        return QString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QJsonObject msgOf(const QByteArray &mediaInfo)
+{
+    return QJsonDocument::fromJson(mediaInfo).object().value(QLatin1String("msg")).toObject();
+}
+
+} // namespace
+
+bool hasStreamsArray(const QJsonObject &probe)
+{
+    return probe.value(QLatin1String("streams")).isArray();
+}
+
+MediaStreams mediaStreamsOf(const QJsonObject &probe)
+{
+    MediaStreams streams;
+    const QJsonArray list = probe.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QLatin1String("duration")).toString().toDouble() <= kShortestStream)
+            continue;
+        const QString kind = stream.value(QLatin1String("codec_type")).toString();
+        if (kind == QLatin1String("video"))
+            streams.hasVideo = true;
+        else if (kind == QLatin1String("audio"))
+            streams.hasAudio = true;
+    }
+    return streams;
+}
+
+QString mediaDurationText(const QString &seconds)
+{
+    const qint64 whole = qMax<qint64>(0, qint64(seconds.toDouble()));
+    return twoDigits(whole / 3600) + QLatin1Char(':') + twoDigits(whole / 60 % 60) + QLatin1Char(':')
+           + twoDigits(whole % 60);
+}
+
+QString mediaQualityText(const QString &bitRate)
+{
+    bool ok = false;
+    const quint64 bits = bitRate.toULongLong(&ok);
+    if (!ok || bits == 0)
+        return QString();
+    return QString::number(bits / 1000) + QLatin1String("Kb/s");
+}
+
+QString mediaSizeText(const QString &bytes)
+{
+    bool ok = false;
+    const quint64 size = bytes.toULongLong(&ok);
+    if (!ok || size == 0)
+        return QCoreApplication::translate("MediaSniffOperator", "Unknown");
+    if (size > 1073741824ULL)
+        return oneDecimal(double(size) / 1073741824.0, "GB");
+    if (size > 1048576ULL)
+        return oneDecimal(double(size) / 1048576.0, "MB");
+    if (size > 1024ULL)
+        return oneDecimal(double(size) / 1024.0, "KB");
+    return oneDecimal(double(size), "B");
+}
+
+QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover)
+{
+    const QJsonObject format = probe.value(QLatin1String("format")).toObject();
+    int code = 0;
+
+    QString quality = mediaQualityText(format.value(QLatin1String("bit_rate")).toString());
+    if (quality.isEmpty()) {
+        quality = QStringLiteral("Unknow");
+        code = kUnknownBitRate;
+    }
+    QString size = mediaSizeText(format.value(QLatin1String("size")).toString());
+    if (size.isEmpty()) {
+        size = QStringLiteral("Unknow");
+        code = kEmptySize;
+    }
+
+    const QJsonObject msg{
+        {QStringLiteral("format"), QFileInfo(filePath).suffix().toUpper()},
+        {QStringLiteral("duration"), mediaDurationText(format.value(QLatin1String("duration")).toString())},
+        {QStringLiteral("quality"), quality},
+        {QStringLiteral("size"), size},
+        {QStringLiteral("thumbnail"), pngBase64(cover)},
+        {QStringLiteral("ret_code"), code},
+    };
+    return {{QStringLiteral("type"), QStringLiteral("mediainfo")}, {QStringLiteral("msg"), msg}};
+}
+
+QByteArray mediaInfoBytes(const QJsonObject &message)
+{
+    return QJsonDocument(message).toJson(QJsonDocument::Compact);
+}
+
+QString mediaInfoValue(const QByteArray &mediaInfo, const QString &key)
+{
+    return msgOf(mediaInfo).value(key).toVariant().toString();
+}
+
+int mediaInfoCode(const QByteArray &mediaInfo)
+{
+    return msgOf(mediaInfo).value(QLatin1String("ret_code")).toVariant().toInt();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+
+// The media-info message: the facts of one local file that a probe condenses from ffprobe's
+// JSON and that the convert pages read back. Pure functions, no process, no disk.
+
+struct MediaStreams
+{
+    bool hasVideo = false;
+    bool hasAudio = false;
+};
+
+// Kinds of the streams that last longer than 0.1 s (shorter or untimed ones are cover
+// pictures, chapters and the like).
+MediaStreams mediaStreamsOf(const QJsonObject &probe);
+bool hasStreamsArray(const QJsonObject &probe);
+
+// "hh:mm:ss" of the whole seconds; hours keep counting past 24; missing reads 00:00:00.
+QString mediaDurationText(const QString &seconds);
+// "320Kb/s" from "320000"; null when the bit rate is missing, zero or not a number.
+QString mediaQualityText(const QString &bitRate);
+// "3.4MB" with one decimal; a limit belongs to the smaller unit (1024 bytes read 1024.0B);
+// the translated "Unknown" when missing, zero or not a number.
+QString mediaSizeText(const QString &bytes);
+
+// Builds the whole {"type": "mediainfo", "msg": {...}} message of a probed file.
+QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover);
+QByteArray mediaInfoBytes(const QJsonObject &message);
+
+// Readers of a stored message; empty text when there is no message.
+QString mediaInfoValue(const QByteArray &mediaInfo, const QString &key);
+int mediaInfoCode(const QByteArray &mediaInfo);
