@@ -49,6 +49,17 @@ configure_and_build() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
+# The engine's tests once more under AddressSanitizer: deferred deletions and tasks removed
+# while their runs end are where use-after-free hides.
+sanitized_tests() {
+    local asan="$here/build-asan"
+    if [ ! -f "$asan/CMakeCache.txt" ]; then
+        cmake -S "$here" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNAVO_SANITIZE=ON
+    fi
+    cmake --build "$asan" --target sanitized_tests --parallel "$(nproc)"
+    (cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -58,6 +69,7 @@ case "${1:-}" in
     test)
         install_missing
         configure_and_build
+        sanitized_tests
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)" ${TUNAVO_CTEST_ARGS:-}
         ;;
