@@ -1,0 +1,176 @@
+#include "app/appfolders.h"
+#include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
+#include "engine/toolparams.h"
+#include "tests/common/testenvironment.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+
+namespace {
+
+void setProxy(bool enable, const QString &host, const QString &port, bool authorization)
+{
+    QSettings settings;
+    settings.setValue(kProxy_Setting_Enable, enable);
+    settings.setValue(kProxy_Setting_Http, host);
+    settings.setValue(kProxy_Setting_Port, port);
+    settings.setValue(kProxy_Setting_Authorization, authorization);
+    settings.setValue(kProxy_Setting_Login, QStringLiteral("me"));
+    settings.setValue(kProxy_Setting_Password, QStringLiteral("s3cret"));
+}
+
+QStringList keys(const QJsonObject &object)
+{
+    QStringList list = object.keys();
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestToolParams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        initSettingsDefaults();
+        QSettings().clear();
+        initSettingsDefaults();
+    }
+
+    void downloadJob()
+    {
+        const QJsonObject root = downloadParams(QStringLiteral("https://x.org/a?ovdl_pname=L"), {},
+                                                QStringLiteral("/t/1_abc"));
+        QCOMPARE(root.value(QLatin1String("ffmpeg_location")).toString(), appDir() + QLatin1Char('/'));
+        QCOMPARE(root.value(QLatin1String("log_path")).toString(), logDir());
+        const QJsonObject downloader = root.value(QLatin1String("downloader")).toObject();
+        QCOMPARE(keys(downloader),
+                 (QStringList{QStringLiteral("add_playlist_index"), QStringLiteral("audio_quality"),
+                              QStringLiteral("lyric"), QStringLiteral("media_type"),
+                              QStringLiteral("read_cookie"), QStringLiteral("save_id3"),
+                              QStringLiteral("save_path"), QStringLiteral("url"), QStringLiteral("uuid")}));
+        QCOMPARE(downloader.value(QLatin1String("url")).toString(), QStringLiteral("https://x.org/a?ovdl_pname=L"));
+        QCOMPARE(downloader.value(QLatin1String("add_playlist_index")).toString(), QStringLiteral("false"));
+        QCOMPARE(downloader.value(QLatin1String("lyric")).toString(), QStringLiteral("en"));
+        QCOMPARE(downloader.value(QLatin1String("audio_quality")).toString(), QStringLiteral("320Kb/s"));
+        QCOMPARE(downloader.value(QLatin1String("read_cookie")).toString(), QStringLiteral("false"));
+        QCOMPARE(downloader.value(QLatin1String("uuid")).toString().size(), 8);
+
+        const QJsonObject converter = root.value(QLatin1String("converter")).toObject();
+        QCOMPARE(converter.value(QLatin1String("preset")).toString(), appDir() + QLatin1String("/formats/mp3.json"));
+        QCOMPARE(converter.value(QLatin1String("input")).toString(), QStringLiteral("downloader"));
+        QCOMPARE(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")).toString(),
+                 QStringLiteral("320Kb/s"));
+    }
+
+    void playlistNumbering_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("reverse");
+        QTest::newRow("newest first") << QStringLiteral("Newest first") << QStringLiteral("false");
+        QTest::newRow("oldest first") << QStringLiteral("Oldest first") << QStringLiteral("true");
+    }
+
+    void playlistNumbering()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, reverse);
+        const QMap<QString, QString> options{{QStringLiteral("add_playlist_index"), QStringLiteral("true")},
+                                             {QStringLiteral("playlistOrderMode"), order}};
+        const QJsonObject downloader =
+            downloadParams(QStringLiteral("https://x.org"), options, QStringLiteral("/t")).value(QLatin1String("downloader")).toObject();
+        QCOMPARE(downloader.value(QLatin1String("add_playlist_index")).toString(), QStringLiteral("true"));
+        QCOMPARE(downloader.value(QLatin1String("playlist_reverse_index")).toString(), reverse);
+    }
+
+    void proxies_data()
+    {
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("authorization");
+        QTest::addColumn<QStringList>("proxyKeys");
+        QTest::addColumn<QString>("username");
+        const QStringList full{QStringLiteral("host"), QStringLiteral("password"), QStringLiteral("port"),
+                               QStringLiteral("protocol"), QStringLiteral("username")};
+        const QStringList loginOnly{QStringLiteral("password"), QStringLiteral("username")};
+        QTest::newRow("disabled") << false << QStringLiteral("h") << QStringLiteral("8080") << true << QStringList() << QString();
+        QTest::newRow("with login") << true << QStringLiteral("h") << QStringLiteral("8080") << true << full << QStringLiteral("me");
+        QTest::newRow("without login") << true << QStringLiteral("h") << QStringLiteral("8080") << false << full << QString();
+        QTest::newRow("empty host") << true << QString() << QStringLiteral("8080") << true << loginOnly << QString();
+        QTest::newRow("empty port") << true << QStringLiteral("h") << QString() << true << loginOnly << QString();
+    }
+
+    void proxies()
+    {
+        QFETCH(bool, enable);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(bool, authorization);
+        QFETCH(QStringList, proxyKeys);
+        QFETCH(QString, username);
+        setProxy(enable, host, port, authorization);
+        const QJsonObject jobs[] = {
+            downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).value(QLatin1String("downloader")).toObject(),
+            playlistParams(QStringLiteral("https://x.org/list")).value(QLatin1String("downloader")).toObject(),
+        };
+        for (const QJsonObject &downloader : jobs) {
+            QCOMPARE(downloader.contains(QLatin1String("proxy")), enable);
+            const QJsonObject proxy = downloader.value(QLatin1String("proxy")).toObject();
+            QCOMPARE(keys(proxy), proxyKeys);
+            QCOMPARE(proxy.value(QLatin1String("username")).toString(), username);
+        }
+    }
+
+    void conversionJob_data()
+    {
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("bitRate");
+        QTest::newRow("128") << QStringLiteral("128Kb/s") << QStringLiteral("128K");
+        QTest::newRow("best") << QStringLiteral("Best") << QStringLiteral("origin");
+        QTest::newRow("lower case unit") << QStringLiteral("128kb/s") << QStringLiteral("origin");
+    }
+
+    void conversionJob()
+    {
+        QFETCH(QString, quality);
+        QFETCH(QString, bitRate);
+        QSettings().setValue(kConvert_AudioQuality, quality);
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("FLAC"));
+        const QJsonObject root = convertParams(QStringLiteral("/m/a b.wav"),
+                                               {{QStringLiteral("media_type"), QStringLiteral("audio")}},
+                                               QStringLiteral("/t/c1"));
+        QCOMPARE(root.value(QLatin1String("media_type")).toString(), QStringLiteral("audio"));
+        QCOMPARE(root.value(QLatin1String("uuid")).toString().size(), 8);
+        const QJsonObject converter = root.value(QLatin1String("converter")).toObject();
+        QCOMPARE(converter.value(QLatin1String("input")).toString(), QStringLiteral("/m/a b.wav"));
+        QCOMPARE(converter.value(QLatin1String("save_path")).toString(), QStringLiteral("/t/c1"));
+        QCOMPARE(converter.value(QLatin1String("preset")).toString(), appDir() + QLatin1String("/formats/flac.json"));
+        QCOMPARE(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")).toString(), bitRate);
+    }
+
+    void parameterFilesAreForTheOwnerOnly()
+    {
+        const QString path = QDir::homePath() + QLatin1String("/param.json");
+        setProxy(true, QStringLiteral("h"), QStringLiteral("1"), true);
+        QVERIFY(writeParamFile(path, downloadParams(QStringLiteral("https://x.org"), {}, QDir::homePath())));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith("}\n") && !text.endsWith("\n\n"));
+        QCOMPARE(QJsonDocument::fromJson(text).object().value(QLatin1String("downloader")).toObject()
+                     .value(QLatin1String("proxy")).toObject().value(QLatin1String("password")).toString(),
+                 QStringLiteral("s3cret"));
+
+        QVERIFY(!writeParamFile(QDir::homePath() + QLatin1String("/missing/param.json"), QJsonObject()));
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestToolParams)
+#include "tst_toolparams.moc"
