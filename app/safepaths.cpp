@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxFolderNameLength = 120;
@@ -46,9 +48,11 @@ QString safeFolderName(const QString &name)
     // Trailing dots vanish on some file systems and would merge two names.
     while (cleaned.endsWith(QLatin1Char('.')))
         cleaned.chop(1);
-    if (cleaned.count(QLatin1Char('_')) == cleaned.size())
-        return QString();
-    return cleaned;
+    // Nothing but replaced characters, dots and blanks says nothing about the list.
+    const bool meaningless = std::all_of(cleaned.cbegin(), cleaned.cend(), [](QChar c) {
+        return c == QLatin1Char('_') || c == QLatin1Char('.') || c.isSpace();
+    });
+    return meaningless ? QString() : cleaned;
 }
 
 bool isInsideFolder(const QString &path, const QString &folder)

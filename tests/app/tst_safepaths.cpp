@@ -26,6 +26,7 @@ private slots:
                                     << QStringLiteral("AC_DC_ Back_In Black__");
         QTest::newRow("parent") << QStringLiteral("..") << QString();
         QTest::newRow("climbs") << QStringLiteral("../../etc") << QStringLiteral("_.._etc");
+        QTest::newRow("only climbing") << QStringLiteral("../../..") << QString();
         QTest::newRow("hidden") << QStringLiteral(".config") << QStringLiteral("config");
         QTest::newRow("control characters") << QStringLiteral("a\nb\tc\x01") << QStringLiteral("a_b_c_");
         QTest::newRow("only separators") << QStringLiteral("///") << QString();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Where a finished job's file goes: out of the task's temporary folder into the download or
+// conversion folder, or into a playlist sub-folder of it, together with its lyrics.
+
+struct PlacedResult
+{
+    bool ok = false;
+    QString filePath;  // the file at its destination
+    QString lyricPath; // where its lyrics belong (the file exists only when the job made one)
+    QString error;
+};
+
+// The playlist folder name carried by the "ovdl_pname" query item of a task URL, decoded;
+// empty when the URL has none.
+QString playlistNameOfUrl(const QString &url);
+
+// Moves producedFile, which must lie inside taskTempDir, into root (or root/<playlist> with the
+// playlist name made safe), replacing a file of the same name; the first ".lrc" file of the
+// temporary folder follows it under the same base name. A file outside the task's folder or a
+// failed move leaves everything in place and reports why.
+PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir,
+                         const QString &root, const QString &playlistName);

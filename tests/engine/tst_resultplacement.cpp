@@ -1,0 +1,120 @@
+#include "engine/resultplacement.h"
+#include "tests/common/testenvironment.h"
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestResultPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mRoot = QDir::homePath() + QLatin1String("/Music");
+        mTemp = mRoot + QLatin1String("/.temp/7_abcdefghijk");
+        QDir(mRoot).removeRecursively();
+        QDir().mkpath(mTemp);
+    }
+
+    void playlistNames_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("encoded blank") << QStringLiteral("https://x.org/watch?v=1&list=PL&ovdl_pname=My%20List&ovdl_pindex=2")
+                                       << QStringLiteral("My List");
+        QTest::newRow("none") << QStringLiteral("https://x.org/watch?v=1") << QString();
+        QTest::newRow("encoded ampersand") << QStringLiteral("https://x.org/a?ovdl_pname=Rock%20%26%20Roll%3D1")
+                                           << QStringLiteral("Rock & Roll=1");
+        QTest::newRow("utf-8") << QStringLiteral("https://x.org/a?ovdl_pname=%C3%89t%C3%A9") << QString::fromUtf8("Été");
+        QTest::newRow("similar key") << QStringLiteral("https://x.org/a?ovdl_pname2=x") << QString();
+    }
+
+    void playlistNames()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, name);
+        QCOMPARE(playlistNameOfUrl(url), name);
+    }
+
+    void movesTheFileAndItsLyrics()
+    {
+        writeFile(mTemp + QLatin1String("/Song.mp3"), "new");
+        writeFile(mTemp + QLatin1String("/B.lrc"), "lyrics b");
+        writeFile(mTemp + QLatin1String("/a.lrc"), "lyrics a");
+        writeFile(mTemp + QLatin1String("/x.LRC"), "not a match");
+        writeFile(mRoot + QLatin1String("/Song.mp3"), "old");
+
+        const PlacedResult placed = placeResult(mTemp + QLatin1String("/Song.mp3"), mTemp, mRoot, QString());
+        QVERIFY(placed.ok);
+        QCOMPARE(placed.filePath, mRoot + QLatin1String("/Song.mp3"));
+        QCOMPARE(readFile(placed.filePath), QByteArray("new")); // replaced the older file
+        QCOMPARE(placed.lyricPath, mRoot + QLatin1String("/Song.lrc"));
+        QCOMPARE(readFile(placed.lyricPath), QByteArray("lyrics a"));
+    }
+
+    void aPlaylistEntryGoesIntoItsSafeFolder_data()
+    {
+        QTest::addColumn<QString>("playlist");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << QStringLiteral("My List") << QStringLiteral("/My List");
+        QTest::newRow("climbing") << QStringLiteral("../../..") << QString();
+        QTest::newRow("separators") << QStringLiteral("AC/DC") << QStringLiteral("/AC_DC");
+    }
+
+    void aPlaylistEntryGoesIntoItsSafeFolder()
+    {
+        QFETCH(QString, playlist);
+        QFETCH(QString, folder);
+        writeFile(mTemp + QLatin1String("/07 - Tune.m4a"), "x");
+        const PlacedResult placed = placeResult(mTemp + QLatin1String("/07 - Tune.m4a"), mTemp, mRoot, playlist);
+        QVERIFY(placed.ok);
+        QCOMPARE(placed.filePath, mRoot + folder + QLatin1String("/07 - Tune.m4a"));
+        QVERIFY(QFile::exists(placed.filePath));
+    }
+
+    void refusesFilesOutsideTheTaskFolder_data()
+    {
+        QTest::addColumn<QString>("produced");
+        QTest::newRow("elsewhere") << QDir::homePath() + QLatin1String("/secret.txt");
+        QTest::newRow("climbing") << QStringLiteral("%TEMP%/../../../secret.txt");
+        QTest::newRow("another task") << QDir::homePath() + QLatin1String("/Music/.temp/8_x/a.mp3");
+        QTest::newRow("missing") << QStringLiteral("%TEMP%/none.mp3");
+    }
+
+    void refusesFilesOutsideTheTaskFolder()
+    {
+        QFETCH(QString, produced);
+        produced.replace(QLatin1String("%TEMP%"), mTemp);
+        writeFile(QDir::homePath() + QLatin1String("/secret.txt"), "keep");
+        writeFile(QDir::homePath() + QLatin1String("/Music/.temp/8_x/a.mp3"), "keep");
+        const PlacedResult placed = placeResult(produced, mTemp, mRoot, QString());
+        QVERIFY(!placed.ok);
+        QVERIFY(!placed.error.isEmpty());
+        QCOMPARE(readFile(QDir::homePath() + QLatin1String("/secret.txt")), QByteArray("keep"));
+        QVERIFY(!QFile::exists(mRoot + QLatin1String("/secret.txt")));
+        QVERIFY(QFile::exists(QDir::homePath() + QLatin1String("/Music/.temp/8_x/a.mp3")));
+    }
+
+private:
+    QString mRoot;
+    QString mTemp;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestResultPlacement)
+#include "tst_resultplacement.moc"
