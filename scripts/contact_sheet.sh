@@ -47,18 +47,20 @@ for f in files:
     w, h = jpg_size(f) if f.suffix == '.jpg' else png_size(f)
     cells.append((f, w // 2, h // 2))   # everything is rendered at twice its display size
 
-columns, cell_w, label_h, pad = 8, 150, 14, 10
+sheet_w, label_h, pad = 1100, 14, 12
 def layout(x0, y0):
+    # Rows of pictures, each cell as wide as its picture or its label.
     out, x, y, row_h = [], x0, y0, 0
-    for i, (f, w, h) in enumerate(cells):
-        if i and i % columns == 0:
+    for (f, w, h) in cells:
+        cell_w = max(w, 6 * len(f.name)) + pad
+        if x > x0 and x + cell_w > x0 + sheet_w:
             x, y, row_h = x0, y + row_h + label_h + pad, 0
         out.append((f, w, h, x, y))
         row_h = max(row_h, h)
         x += cell_w
     return out, y + row_h + label_h + pad
 
-half_w = columns * cell_w + 2 * pad
+half_w = sheet_w + 2 * pad
 light, height = layout(pad, pad)
 parts = []
 for (f, w, h, x, y) in light:

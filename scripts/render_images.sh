@@ -76,7 +76,9 @@ done
 rsvg-convert -w 200 -h 120 -o "$work/default_cover.png" "$svg/icons/default_cover.svg"
 ffmpeg -v error -y -i "$work/default_cover.png" -q:v 2 "$images/default_cover.jpg"
 
-# gif SOURCE OUTPUT WIDTH HEIGHT FRAMES: one loop played at 25 frames a second, forever.
+# gif SOURCE OUTPUT WIDTH HEIGHT FRAMES MATTE: one loop played at 25 frames a second, forever.
+# A GIF pixel is either opaque or transparent: the soft edges are blended with MATTE, the
+# background the animation is meant for, and only the faintest edge pixels are dropped.
 gif() {
     local frames="$work/${2%.gif}"
     "$python" "$root/scripts/svg_frames.py" "$svg/animations/$1" "$5" "$frames"
@@ -84,11 +86,16 @@ gif() {
         rsvg-convert -w "$3" -h "$4" -o "${frame%.svg}.png" "$frame"
     done
     ffmpeg -v error -y -framerate 25 -i "$frames/frame_%03d.png" -filter_complex \
-        "[0:v]split[a][b];[a]palettegen=max_colors=64:reserve_transparent=1:stats_mode=full[p];[b][p]paletteuse=dither=none:alpha_threshold=128" \
+        "color=c=$6:s=$3x$4:r=25[matte];[0:v]format=rgba,split[pic][alpha];\
+[matte][pic]overlay=shortest=1:format=auto,format=rgb24[rgb];\
+[alpha]alphaextract,lut=y='if(gte(val\,40)\,255\,0)'[mask];\
+[rgb][mask]alphamerge,split[a][b];\
+[a]palettegen=max_colors=32:reserve_transparent=1:stats_mode=full[p];\
+[b][p]paletteuse=dither=none:alpha_threshold=128" \
         -gifflags -transdiff -loop 0 "$animations/$2"
 }
-gif loading_playlist.svg loading_playlist.gif 600 450 30  # ":/tunavo-icon/loading.gif", 300 x 225
-gif loading.svg loading.gif 240 240 24                    # ":/res/loading.gif", 120 x 120
-gif loading_black.svg loading_black.gif 240 240 24        # ":/res/loading_black.gif", dark look
+gif loading_playlist.svg loading_playlist.gif 600 450 30 '#FFFFFF'  # ":/tunavo-icon/loading.gif", 300 x 225, on a list
+gif loading.svg loading.gif 240 240 24 '#F5FAFD'                   # ":/res/loading.gif", 120 x 120, light dialog
+gif loading_black.svg loading_black.gif 240 240 24 '#303236'       # ":/res/loading_black.gif", dark dialog
 
 echo "Rendered $(find "$images" -type f | wc -l) pictures and $(find "$animations" -type f | wc -l) animations."
