@@ -18,7 +18,10 @@ private slots:
     void availableWithoutInitialisation();
     void pictureAtTwiceItsDisplaySize_data();
     void pictureAtTwiceItsDisplaySize();
+    void stateImagesDiffer_data();
+    void stateImagesDiffer();
     void everyCompiledPictureLoads();
+    void everyRenderedFileIsCompiledIn();
     void animationLoopsOnTransparentFrames_data();
     void animationLoopsOnTransparentFrames();
     void retryButtonStyleSheetApplies();
@@ -30,6 +33,19 @@ void TestResources::availableWithoutInitialisation()
     QVERIFY(QFile::exists(QStringLiteral(":/tunavo-icon/appIcon.png")));
 }
 
+namespace {
+QStringList stateButtonNames()
+{
+    return {
+        QStringLiteral("pause"), QStringLiteral("resume"), QStringLiteral("retry"),
+        QStringLiteral("cancel"), QStringLiteral("convert"), QStringLiteral("folder"),
+        QStringLiteral("delete"), QStringLiteral("add"), QStringLiteral("pauseall"),
+        QStringLiteral("resumeall"), QStringLiteral("deleteall"), QStringLiteral("deleteselected"),
+        QStringLiteral("set"), QStringLiteral("menu"), QStringLiteral("min"), QStringLiteral("close"),
+    };
+}
+}
+
 void TestResources::pictureAtTwiceItsDisplaySize_data()
 {
     QTest::addColumn<QString>("name");
@@ -39,14 +55,7 @@ void TestResources::pictureAtTwiceItsDisplaySize_data()
         QTest::newRow(qPrintable(name)) << (QStringLiteral(":/tunavo-icon/") + name) << size;
     };
     // Buttons drawn from four state pictures: normal, hover, pressed, disabled.
-    const QStringList stateButtons = {
-        QStringLiteral("pause"), QStringLiteral("resume"), QStringLiteral("retry"),
-        QStringLiteral("cancel"), QStringLiteral("convert"), QStringLiteral("folder"),
-        QStringLiteral("delete"), QStringLiteral("add"), QStringLiteral("pauseall"),
-        QStringLiteral("resumeall"), QStringLiteral("deleteall"), QStringLiteral("deleteselected"),
-        QStringLiteral("set"), QStringLiteral("menu"), QStringLiteral("min"), QStringLiteral("close"),
-    };
-    for (const QString &button : stateButtons) {
+    for (const QString &button : stateButtonNames()) {
         for (int state = 0; state < 4; ++state)
             add(QStringLiteral("btn_%1_%2.png").arg(button).arg(state), QSize(32, 32));
     }
@@ -80,6 +89,36 @@ void TestResources::pictureAtTwiceItsDisplaySize()
     QCOMPARE(pixmap.size(), displaySize * 2);
 }
 
+void TestResources::stateImagesDiffer_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const QString &button : stateButtonNames())
+        QTest::newRow(qPrintable(button)) << button;
+    QTest::newRow("bigplay") << QStringLiteral("bigplay");
+}
+
+void TestResources::stateImagesDiffer()
+{
+    // Each state has its own look: normal, hover, pressed and (for the buttons) disabled.
+    QFETCH(QString, button);
+    QStringList names;
+    if (button == QLatin1String("bigplay")) {
+        names = QStringList{QStringLiteral("bigplay.png"), QStringLiteral("bigplay_1.png"),
+                            QStringLiteral("bigplay_2.png")};
+    } else {
+        for (int state = 0; state < 4; ++state)
+            names << QStringLiteral("btn_%1_%2.png").arg(button).arg(state);
+    }
+    QList<QImage> images;
+    for (const QString &name : qAsConst(names))
+        images << QImage(QStringLiteral(":/tunavo-icon/") + name);
+    for (int a = 0; a < images.size(); ++a) {
+        QVERIFY2(!images.at(a).isNull(), qPrintable(names.at(a)));
+        for (int b = a + 1; b < images.size(); ++b)
+            QVERIFY2(images.at(a) != images.at(b), qPrintable(names.at(a) + QLatin1String(" = ") + names.at(b)));
+    }
+}
+
 void TestResources::everyCompiledPictureLoads()
 {
     int pictures = 0;
@@ -97,6 +136,21 @@ void TestResources::everyCompiledPictureLoads()
         }
     }
     QVERIFY(pictures >= 80);  // guards against an empty resource tree
+}
+
+void TestResources::everyRenderedFileIsCompiledIn()
+{
+    // A picture rendered but left out of the resource list would be missing at run time.
+    const QString source = qEnvironmentVariable("TUNAVO_SOURCE_DIR");
+    if (source.isEmpty())
+        QSKIP("TUNAVO_SOURCE_DIR is not set");
+    const QStringList images = QDir(source + QLatin1String("/res/images")).entryList(QDir::Files);
+    QVERIFY(!images.isEmpty());
+    for (const QString &name : images)
+        QVERIFY2(QFile::exists(QStringLiteral(":/tunavo-icon/") + name), qPrintable(name));
+    QVERIFY(QFile::exists(QStringLiteral(":/res/loading.gif")));
+    QVERIFY(QFile::exists(QStringLiteral(":/res/loading_black.gif")));
+    QVERIFY(QFile::exists(QStringLiteral(":/tunavo-icon/loading.gif")));
 }
 
 void TestResources::animationLoopsOnTransparentFrames_data()
