@@ -9,6 +9,17 @@
 #include <QTcpSocket>
 #include <QUrlQuery>
 
+#include <initializer_list>
+
+// Literal lists for comparisons (the build forbids implicit conversions from char strings).
+inline QStringList strings(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list.append(QString::fromUtf8(text));
+    return list;
+}
+
 // A small HTTP server on 127.0.0.1 that records every request and answers with the status
 // codes it is given, one per request, the last one repeated. Keeps connections open unless the
 // request asks to close.
