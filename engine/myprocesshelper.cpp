@@ -13,10 +13,21 @@ MyProcessHelper *MyProcessHelper::instance()
     return helper;
 }
 
+namespace {
+
+// Runs when the application object is destroyed, also where no event loop ever ended.
+void endEveryRunAtExit()
+{
+    MyProcessHelper::instance()->endEveryRun();
+}
+
+} // namespace
+
 MyProcessHelper::MyProcessHelper()
 {
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &MyProcessHelper::onAboutToQuit);
+        connect(app, &QCoreApplication::aboutToQuit, this, &MyProcessHelper::endEveryRun);
+    qAddPostRoutine(endEveryRunAtExit);
 }
 
 void MyProcessHelper::endGroup(qint64 groupId)
@@ -35,7 +46,7 @@ void MyProcessHelper::finishGroup(qint64 groupId)
 }
 
 // The event loop has ended: the grace timers will never fire, so wait for the groups here.
-void MyProcessHelper::onAboutToQuit()
+void MyProcessHelper::endEveryRun()
 {
     emit killAll();
     const QDeadlineTimer deadline(kGraceMs);

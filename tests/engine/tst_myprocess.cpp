@@ -154,7 +154,7 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::newRow("tool ends on SIGTERM") << QStringLiteral("spawn\nrepeat 1000 20 tick");
-        QTest::newRow("tool ignores SIGTERM") << QStringLiteral("spawn\nignoreterm\nrepeat 1000 20 tick");
+        QTest::newRow("tool ignores SIGTERM") << QStringLiteral("ignoreterm\nspawn\nrepeat 1000 20 tick");
     }
 
     void killEndsTheWholeGroup()
@@ -189,7 +189,7 @@ private slots:
 
     void deletingARunningProcessEndsItsGroup()
     {
-        Run run(QStringLiteral("spawn\nignoreterm\nhang"));
+        Run run(QStringLiteral("ignoreterm\nspawn\nhang"));
         QTRY_VERIFY_WITH_TIMEOUT(run.reportedPid("child") != 0, kEndTimeoutMs);
         remember(run);
         const qint64 tool = run.process->processId();
@@ -199,10 +199,18 @@ private slots:
         QVERIFY(run.ends.isEmpty());
     }
 
+    void quittingApplicationLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("event loop quits") << QStringLiteral("loop");
+        QTest::newRow("no event loop, killed run") << QStringLiteral("noloop");
+    }
+
     void quittingApplicationLeavesNothingBehind()
     {
+        QFETCH(QString, mode);
         QProcess quitter;
-        quitter.start(kQuitter, {kFakeTool});
+        quitter.start(kQuitter, {kFakeTool, mode});
         QVERIFY(quitter.waitForFinished(kEndTimeoutMs));
         QCOMPARE(quitter.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quitter.exitCode(), 0);

@@ -67,14 +67,16 @@ void sleepForever()
 
 void spawnStubbornChild()
 {
+    // Ignoring before the fork: the child must shrug off SIGTERM from its first instant.
+    const auto previous = std::signal(SIGTERM, SIG_IGN);
     const pid_t child = ::fork();
     if (child == 0) {
-        std::signal(SIGTERM, SIG_IGN);
         const int null = ::open("/dev/null", O_RDWR);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         sleepForever();
     }
+    std::signal(SIGTERM, previous);
     writeAll(STDOUT_FILENO, "{\"type\":\"child\",\"msg\":{\"pid\":\"" + QByteArray::number(child) + "\"}}\n");
 }
 
