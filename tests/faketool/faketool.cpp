@@ -128,6 +128,7 @@ void run(const QByteArray &command, const QByteArray &arg, const char *paramPath
     } else if (command == "crash") {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGSEGV, SIG_DFL); // past any handler a sanitizer may have installed
         std::raise(SIGSEGV);
     } else if (command == "exit") {
         std::_Exit(arg.toInt());
