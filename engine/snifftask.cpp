@@ -1,0 +1,170 @@
+#include "engine/snifftask.h"
+
+#include "analytics/trackevent.h"
+#include "app/appfolders.h"
+#include "app/settingskeys.h"
+#include "engine/statusevent.h"
+#include "engine/taskid.h"
+#include "engine/toolmessage.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSettings>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+
+// Numbers the temporary folder: the N-th download or conversion gets "N_<id>".
+QString numberedTempDir(int kind)
+{
+    if (kind < DownloadTaskKind || kind > RestoredTaskKind)
+        return QString();
+    QSettings settings;
+    const QString counterKey = kind == DownloadTaskKind ? kDownloadNum : kConvertNum;
+    int number = settings.value(counterKey, 0).toInt();
+    if (kind != RestoredTaskKind) {
+        ++number;
+        settings.setValue(counterKey, number);
+    }
+    return tempRoot(true) + QString::number(number) + QLatin1Char('_') + makeTaskId();
+}
+
+bool containsAll(const QString &text, const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (!text.contains(word, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SniffTask::SniffTask(QObject *parent, int kind)
+    : QObject(parent)
+    , mTempDir(numberedTempDir(kind))
+{
+}
+
+SniffTask::SniffTask(const SniffTask &other)
+    : QObject(nullptr)
+{
+    copyFrom(other);
+}
+
+SniffTask &SniffTask::operator=(const SniffTask &other)
+{
+    if (this != &other)
+        copyFrom(other);
+    return *this;
+}
+
+void SniffTask::copyFrom(const SniffTask &other)
+{
+    mUrl = other.mUrl;
+    mStatus = other.mStatus;
+    mSniffInfo = other.mSniffInfo;
+    mDownloadingInfo = other.mDownloadingInfo;
+    mFinishedInfo = other.mFinishedInfo;
+    mMediaInfo = other.mMediaInfo;
+    mTempDir = other.mTempDir;
+    mCoverPath = other.mCoverPath;
+    mOptions = other.mOptions;
+    mThumbOperator = other.mThumbOperator;
+    mRemoveOnStop = other.mRemoveOnStop;
+    mHasOperator = other.mHasOperator;
+    mDeleteFile = other.mDeleteFile;
+}
+
+void SniffTask::setStatus(int status)
+{
+    // Entries of a playlist would swamp the success rates of single clips.
+    if (mOptions.value(QStringLiteral("fromPlaylist")).isEmpty())
+        reportStatusChange(status);
+    mStatus = status;
+    announceStatus();
+}
+
+void SniffTask::reportStatusChange(int newStatus) const
+{
+    const StatusEvent event = statusChangeEvent(mStatus, newStatus);
+    if (!event.isEmpty())
+        trackEvent(event.category, event.action, event.label);
+}
+
+void SniffTask::announceStatus()
+{
+    switch (mStatus) {
+    case Waiting:
+        emit taskResumed(this);
+        break;
+    case Downloading:
+        emit taskDownloading(this);
+        break;
+    case Paused:
+        emit taskPaused(this);
+        break;
+    case Converting:
+        emit taskConverting(this);
+        break;
+    case Finished:
+    case Failed:
+        emit taskFinished(this);
+        break;
+    case Preprocessed:
+    case PreprocessFailed:
+        emit taskpreprosessed(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void SniffTask::saveCover(const QPixmap &cover)
+{
+    const QString downloadDir = QSettings().value(kLocation_DownloadDir).toString();
+    QString name = msgFilePath(mSniffInfo);
+    if (name.isEmpty())
+        name = makeTaskId();
+    const QString folder = downloadDir + QLatin1String("/.thumb/");
+    QDir().mkpath(folder);
+    // Only the base name of what the tool reported: the cover stays inside the folder.
+    const QString path = folder + QFileInfo(name).completeBaseName() + QLatin1String(".png");
+    cover.save(path, "PNG");
+    mCoverPath = path;
+}
+
+bool SniffTask::matchesTitle(const QStringList &words) const
+{
+    return containsAll(msgTitle(mSniffInfo), words);
+}
+
+bool SniffTask::matchesFileName(const QStringList &words) const
+{
+    return containsAll(QUrl::fromUserInput(mUrl).fileName(QUrl::FullyDecoded), words);
+}
+
+QDataStream &operator<<(QDataStream &out, const SniffTask &task)
+{
+    out << task.mUrl << qint32(task.mStatus) << QVariant(task.mSniffInfo)
+        << QVariant(task.mFinishedInfo) << QVariant(task.mMediaInfo) << task.mTempDir
+        << task.mOptions << task.mCoverPath << QVariant(task.mDownloadingInfo);
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, SniffTask &task)
+{
+    qint32 status = 0;
+    QVariant sniff, finished, media, downloading;
+    in >> task.mUrl >> status >> sniff >> finished >> media >> task.mTempDir >> task.mOptions
+        >> task.mCoverPath >> downloading;
+    task.mStatus = status;
+    task.mSniffInfo = sniff.toByteArray();
+    task.mFinishedInfo = finished.toByteArray();
+    task.mMediaInfo = media.toByteArray();
+    task.mDownloadingInfo = downloading.toByteArray();
+    return in;
+}

@@ -1,0 +1,235 @@
+#include "engine/myprocess.h"
+#include "engine/myprocesshelper.h"
+#include "engine/toolmessage.h"
+#include "tests/common/testenvironment.h"
+#include "tests/engine/processprobe.h"
+
+#include <QProcessEnvironment>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QString kFakeTool = QString::fromLocal8Bit(FAKETOOL_PATH);
+const QString kQuitter = QString::fromLocal8Bit(PROCESSQUITTER_PATH);
+constexpr int kEndTimeoutMs = 15000; // the grace time and a loaded machine
+constexpr int kAnyCode = -1000;
+
+// One run of the fake tool and everything it reported.
+struct Run
+{
+    explicit Run(const QString &script, const QString &program = kFakeTool)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAKETOOL_SCRIPT"), script);
+        process->setProcessEnvironment(env);
+        QObject::connect(process.get(), &MyProcess::lineReceived, [this](const QByteArray &line) {
+            lines.append(line);
+        });
+        QObject::connect(process.get(), &MyProcess::runEnded,
+                         [this](int code, QProcess::ExitStatus status) { ends.append({code, status}); });
+        process->startTool(program, QStringLiteral("param.json"));
+    }
+
+    // The process id that the tool reported in a line of this type.
+    qint64 reportedPid(const char *type) const
+    {
+        for (const QByteArray &line : lines) {
+            if (ToolMessage(line).msgType() == QLatin1String(type))
+                return msgPid(line).toLongLong();
+        }
+        return 0;
+    }
+
+    std::unique_ptr<MyProcess> process = std::make_unique<MyProcess>();
+    QList<QByteArray> lines;
+    QList<QPair<int, QProcess::ExitStatus>> ends;
+};
+
+} // namespace
+
+class TestMyProcess : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<qint64> mSpawned; // grandchildren, which are not ours to see in /proc by parent
+
+    void remember(const Run &run) { mSpawned.append(run.reportedPid("child")); }
+
+private slots:
+    void init() { mSpawned.clear(); }
+
+    // Nothing a test started may outlive it.
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessProbe::runningChildrenOf(::getpid()).isEmpty(), kEndTimeoutMs);
+        for (qint64 pid : qAsConst(mSpawned))
+            QTRY_VERIFY_WITH_TIMEOUT(pid == 0 || !ProcessProbe::isRunning(pid), kEndTimeoutMs);
+    }
+
+    void deliversWholeLinesInOrder_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QList<QByteArray>>("expected");
+        QTest::newRow("a line per write") << QStringLiteral("out {\"type\":\"sniff\"}\nout second")
+                                          << QList<QByteArray>{"{\"type\":\"sniff\"}", "second"};
+        QTest::newRow("two lines in one write") << QStringLiteral("raw one\\ntwo\\n")
+                                                << QList<QByteArray>{"one", "two"};
+        QTest::newRow("a line split across writes")
+            << QStringLiteral("raw first\\nsec\nsleep 300\nraw ond\\nthi\nsleep 300\nraw rd\\n")
+            << QList<QByteArray>{"first", "second", "third"};
+        QTest::newRow("an unterminated last line at the end") << QStringLiteral("out first\nraw last")
+                                                              << QList<QByteArray>{"first", "last"};
+        QTest::newRow("garbage is a line like any other") << QStringLiteral("out }{ not json\nout ok")
+                                                          << QList<QByteArray>{"}{ not json", "ok"};
+        QTest::newRow("carriage returns and blank lines") << QStringLiteral("raw a\\r\\n\\r\\n\\n  \\nb\\n")
+                                                          << QList<QByteArray>{"a", "b"};
+        QTest::newRow("lines just before a crash") << QStringLiteral("out last words\ncrash")
+                                                   << QList<QByteArray>{"last words"};
+    }
+
+    void deliversWholeLinesInOrder()
+    {
+        QFETCH(QString, script);
+        QFETCH(QList<QByteArray>, expected);
+        Run run(script);
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+        QCOMPARE(run.lines, expected);
+    }
+
+    void reportsEveryEndOnce_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QProcess::ExitStatus>("exitStatus");
+        QTest::newRow("success") << kFakeTool << QStringLiteral("out done") << 0 << QProcess::NormalExit;
+        QTest::newRow("failure code") << kFakeTool << QStringLiteral("exit 3") << 3 << QProcess::NormalExit;
+        QTest::newRow("crash") << kFakeTool << QStringLiteral("crash") << kAnyCode << QProcess::CrashExit;
+        QTest::newRow("failed start") << QStringLiteral("/nonexistent/vidoray-dl") << QString() << -1
+                                      << QProcess::CrashExit;
+    }
+
+    void reportsEveryEndOnce()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, script);
+        QFETCH(int, exitCode);
+        QFETCH(QProcess::ExitStatus, exitStatus);
+        Run run(script, program);
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+        if (exitCode != kAnyCode) // a crash has no exit code
+            QCOMPARE(run.ends.first().first, exitCode);
+        QCOMPARE(run.ends.first().second, exitStatus);
+        QTest::qWait(300); // room for a second report, which must not come
+        QCOMPARE(run.ends.size(), 1);
+    }
+
+    void unreadStandardErrorNeverStallsTheTool()
+    {
+        Run run(QStringLiteral("stderr 4000000\nout done"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+        QCOMPARE(run.lines, QList<QByteArray>{"done"});
+    }
+
+    void toolLeadsItsOwnProcessGroup()
+    {
+        Run run(QStringLiteral("pid\nspawn\nhang"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.reportedPid("child") != 0, kEndTimeoutMs);
+        remember(run);
+        const qint64 tool = run.process->processId();
+        QCOMPARE(run.reportedPid("pid"), tool);
+        QCOMPARE(ProcessProbe::groupOf(tool), tool);
+        QCOMPARE(ProcessProbe::groupOf(run.reportedPid("child")), tool);
+        QVERIFY(ProcessProbe::groupOf(::getpid()) != tool);
+        run.process->killTree();
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+    }
+
+    // A tool and a child that both shrug off SIGTERM still end, after the grace time, and
+    // nothing the tool writes meanwhile is delivered.
+    void killEndsTheWholeGroup_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("tool ends on SIGTERM") << QStringLiteral("spawn\nrepeat 1000 20 tick");
+        QTest::newRow("tool ignores SIGTERM") << QStringLiteral("ignoreterm\nspawn\nrepeat 1000 20 tick");
+    }
+
+    void killEndsTheWholeGroup()
+    {
+        QFETCH(QString, script);
+        Run run(script);
+        QTRY_VERIFY_WITH_TIMEOUT(run.lines.contains("tick"), kEndTimeoutMs);
+        remember(run);
+        const qint64 child = run.reportedPid("child");
+        QVERIFY(ProcessProbe::isRunning(child));
+
+        run.process->killTree();
+        const int delivered = run.lines.size();
+        QVERIFY(run.process->isKilled());
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::isRunning(child), kEndTimeoutMs);
+        QCOMPARE(run.lines.size(), delivered);
+    }
+
+    void killAllBroadcastEndsEveryRun()
+    {
+        Run first(QStringLiteral("spawn\nhang"));
+        Run second(QStringLiteral("hang"));
+        QTRY_VERIFY_WITH_TIMEOUT(first.reportedPid("child") != 0, kEndTimeoutMs);
+        remember(first);
+        QTRY_COMPARE(second.process->state(), QProcess::Running);
+
+        emit MyProcessHelper::instance()->killAll();
+        QTRY_COMPARE_WITH_TIMEOUT(first.ends.size(), 1, kEndTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(second.ends.size(), 1, kEndTimeoutMs);
+    }
+
+    void deletingARunningProcessEndsItsGroup()
+    {
+        Run run(QStringLiteral("ignoreterm\nspawn\nhang"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.reportedPid("child") != 0, kEndTimeoutMs);
+        remember(run);
+        const qint64 tool = run.process->processId();
+        run.process.reset();
+        QVERIFY(!ProcessProbe::isRunning(tool));
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::isRunning(mSpawned.first()), kEndTimeoutMs);
+        QVERIFY(run.ends.isEmpty());
+    }
+
+    void quittingApplicationLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("event loop quits") << QStringLiteral("loop");
+        QTest::newRow("no event loop, killed run") << QStringLiteral("noloop");
+    }
+
+    void quittingApplicationLeavesNothingBehind()
+    {
+        QFETCH(QString, mode);
+        QProcess quitter;
+        quitter.start(kQuitter, {kFakeTool, mode});
+        QVERIFY(quitter.waitForFinished(kEndTimeoutMs));
+        QCOMPARE(quitter.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quitter.exitCode(), 0);
+
+        qint64 tool = 0;
+        qint64 child = 0;
+        const QList<QByteArray> lines = quitter.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("pid "))
+                tool = line.mid(4).toLongLong();
+            else if (line.startsWith("child "))
+                child = line.mid(6).toLongLong();
+        }
+        QVERIFY(tool > 0 && child > 0);
+        mSpawned << tool << child;
+        QVERIFY(!ProcessProbe::isRunning(tool));
+        QVERIFY(!ProcessProbe::isRunning(child));
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestMyProcess)
+#include "tst_myprocess.moc"
