@@ -22,6 +22,7 @@ public:
     int frameWidth() const { return mFrameWidth; }
     void regenerateFrames(int width);
     bool isTicking() const { return mTimer.isActive(); }
+    int listenerCount() const { return receivers(SIGNAL(timeout(int))); }
 
     // Frame i: light background with 4-pixel bars every 12 pixels, the first at x = i - 12, so
     // that showing the frames in order moves the bars right by one pixel each.
