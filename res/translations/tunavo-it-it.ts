@@ -5,117 +5,117 @@
     <name>AboutDlg</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: </translation>
     </message>
     <message>
         <source>Tunavo is made by Brambleworks for people who love music. Paste the address of a page and Tunavo saves its music in the format and quality you choose, tagged and with its lyrics when you want them; whole playlists and albums included. It also turns your own audio and video files into the audio format you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo è realizzato da Brambleworks per chi ama la musica. Incolla l&apos;indirizzo di una pagina e Tunavo ne salva la musica nel formato e nella qualità che scegli, con i tag e, se vuoi, con i testi; anche playlist e album interi. Converte inoltre i tuoi file audio e video nel formato audio che ti serve.</translation>
     </message>
     <message>
         <source>To learn more please visit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Per saperne di più visita: </translation>
     </message>
     <message>
         <source>Thank you for listening with Tunavo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie di ascoltare con Tunavo.</translation>
     </message>
 </context>
 <context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non chiedere più</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmDlg</name>
     <message>
         <source>Delete original file(s) as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina anche i file originali.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alle impostazioni</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tunavo is starting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio di Tunavo in corso.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox8</name>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese</translation>
     </message>
     <message>
         <source>Chinese(Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese (semplificato)</translation>
     </message>
     <message>
         <source>Chinese(Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese (tradizionale)</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Tedesco</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francese</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagnolo</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoghese</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Giapponese</translation>
     </message>
 </context>
 </TS>

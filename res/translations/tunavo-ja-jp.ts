@@ -5,117 +5,117 @@
     <name>AboutDlg</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: </translation>
     </message>
     <message>
         <source>Tunavo is made by Brambleworks for people who love music. Paste the address of a page and Tunavo saves its music in the format and quality you choose, tagged and with its lyrics when you want them; whole playlists and albums included. It also turns your own audio and video files into the audio format you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo は音楽を愛する人のために Brambleworks が作りました。ページのアドレスを貼り付けるだけで、選んだ形式と音質で音楽を保存し、タグを付け、必要なら歌詞も添えます。プレイリストやアルバムもまるごと保存できます。手持ちの音声ファイルや動画ファイルを必要な音声形式に変換することもできます。</translation>
     </message>
     <message>
         <source>To learn more please visit: </source>
-        <translation type="unfinished"></translation>
+        <translation>詳しくはこちらをご覧ください: </translation>
     </message>
     <message>
         <source>Thank you for listening with Tunavo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo をご利用いただきありがとうございます。</translation>
     </message>
 </context>
 <context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後は確認しない</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmDlg</name>
     <message>
         <source>Delete original file(s) as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルも削除する。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tunavo is starting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo を起動しています。</translation>
     </message>
 </context>
 <context>
     <name>MessageBox8</name>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>Chinese(Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語（簡体字）</translation>
     </message>
     <message>
         <source>Chinese(Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語（繁体字）</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
 </context>
 </TS>

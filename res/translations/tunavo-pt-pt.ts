@@ -5,117 +5,117 @@
     <name>AboutDlg</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <source>Tunavo is made by Brambleworks for people who love music. Paste the address of a page and Tunavo saves its music in the format and quality you choose, tagged and with its lyrics when you want them; whole playlists and albums included. It also turns your own audio and video files into the audio format you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tunavo é feito pela Brambleworks para quem adora música. Cole o endereço de uma página e o Tunavo guarda a sua música no formato e na qualidade que escolher, com etiquetas e, se quiser, com a letra; listas de reprodução e álbuns completos incluídos. Também converte os seus próprios ficheiros de áudio e vídeo para o formato de áudio de que precisa.</translation>
     </message>
     <message>
         <source>To learn more please visit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Para saber mais, visite: </translation>
     </message>
     <message>
         <source>Thank you for listening with Tunavo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por ouvir com o Tunavo.</translation>
     </message>
 </context>
 <context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perguntar novamente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmDlg</name>
     <message>
         <source>Delete original file(s) as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar também o(s) ficheiro(s) original(is).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para as definições</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Tunavo is starting up.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tunavo está a iniciar.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox8</name>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>Chinese(Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (simplificado)</translation>
     </message>
     <message>
         <source>Chinese(Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês (tradicional)</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemão</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
 </context>
 </TS>
