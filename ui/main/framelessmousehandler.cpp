@@ -3,8 +3,12 @@
 #include "ui/main/framelesswindow.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWindow>
+
+// Which way moves and resizes went; off unless QT_LOGGING_RULES asks for it.
+Q_LOGGING_CATEGORY(lcFrameless, "tunavo.frameless", QtWarningMsg)
 
 FramelessMouseHandler::FramelessMouseHandler(CFramelessWindow *window)
     : QObject(window)
@@ -60,7 +64,9 @@ bool FramelessMouseHandler::onPress(QMouseEvent *event)
     mEdges = edgesOf(hit);
     if (!mEdges)
         return false;
-    if (!mWatched->startSystemResize(mEdges))
+    const bool systemResize = mWatched->startSystemResize(mEdges);
+    qCDebug(lcFrameless) << (systemResize ? "system resize" : "manual resize") << mEdges;
+    if (!systemResize)
         mDrag = Drag::ManualResize;
     return true; // a press on a resize band belongs to the frame, not to a widget
 }
@@ -79,6 +85,7 @@ bool FramelessMouseHandler::onMove(QMouseEvent *event)
         // From here on the press is a move: the widget that took it hears the button go up,
         // which the system never tells it once it owns the pointer.
         const bool systemMove = mWatched->startSystemMove();
+        qCDebug(lcFrameless) << (systemMove ? "system move" : "manual move");
         releasePressedWidget(event);
         if (systemMove || mWindow->isMaximized() || mWindow->isFullScreen()) {
             mDrag = Drag::None;

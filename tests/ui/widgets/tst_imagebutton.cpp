@@ -153,13 +153,14 @@ private slots:
         button.setCheckable(true);
         button.setImages(solid(Qt::red), solid(Qt::green), solid(Qt::blue), solid(Qt::gray),
                          QMargins(1, 1, 1, 1));
+        // Away from the pointer, so that only this case's events hover the button.
+        QCursor::setPos(0, 0);
+        button.move(200, 200);
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
         button.setChecked(checked);
-        if (hovered) {
-            QEvent enter(QEvent::Enter);
-            QApplication::sendEvent(&button, &enter);
-        }
+        QEvent crossing(hovered ? QEvent::Enter : QEvent::Leave);
+        QApplication::sendEvent(&button, &crossing);
         if (pressed)
             QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         button.setEnabled(enabled);
