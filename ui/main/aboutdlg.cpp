@@ -73,8 +73,14 @@ AboutDlg::AboutDlg(QWidget *parent, Qt::WindowFlags flags)
 
     setWindowFlags(kDialogFlags);
     setStyleSheet(smallDialogStyleSheet(QStringLiteral("AboutDlg"), true));
-    retranslate();
     setFixedWidth(540);
+    retranslate();
+}
+
+void AboutDlg::fitHeight()
+{
+    // A window does not ask its word-wrapped paragraph how tall it gets at the fixed width.
+    setMinimumHeight(heightForWidth(width()));
 }
 
 QString AboutDlg::productPageUrl()
@@ -102,4 +108,5 @@ void AboutDlg::retranslate()
            "turns your own audio and video files into the audio format you need."));
     mVisitLabel->setText(tr("To learn more please visit: "));
     mClosingLabel->setText(tr("Thank you for listening with Tunavo."));
+    fitHeight();
 }

@@ -19,6 +19,7 @@ protected:
 
 private:
     void retranslate();
+    void fitHeight();
 
     QLabel *mNameLabel = nullptr;
     QLabel *mVersionLabel = nullptr;

@@ -52,6 +52,7 @@ MessageBox8::MessageBox8(QWidget *parent)
     layout->setContentsMargins(20, 20, 20, 14);
     layout->setSpacing(20);
     layout->addLayout(messageRow);
+    mButtonLayout->setSpacing(10);
     layout->addLayout(mButtonLayout);
 
     connect(mButtonGroup, &QButtonGroup::idClicked, this, &MessageBox8::buttonClicked);
@@ -72,7 +73,7 @@ int MessageBox8::showMessage(const QString &text, const QStringList &buttons, in
                              bool modal)
 {
     mMessageLabel->setText(text);
-    mButtonLayout->addStretch();
+    mButtonLayout->addStretch(1);
     QPushButton *defaultButton = nullptr;
     for (int i = 0; i < buttons.size(); ++i) {
         auto *button = new QPushButton(buttons.at(i), this);
