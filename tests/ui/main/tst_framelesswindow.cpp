@@ -197,7 +197,6 @@ private slots:
         } else {
             // Either by hand (no window manager) or by the window manager, which follows the
             // real pointer that this test does not move.
-            QTest::qWait(200);
             QVERIFY2(f.window.pos() == start || f.window.pos() == start + QPoint(40, 24),
                      qPrintable(QStringLiteral("%1,%2").arg(f.window.x()).arg(f.window.y())));
         }
@@ -261,8 +260,8 @@ private slots:
         QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.at(f.button, QPoint(40, 20)));
         f.window.setResizeEnabled(false);
         QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.at(f.caption, QPoint(200, 30)));
-        QTest::qWait(100);
-        QVERIFY(!f.window.isMaximized());
+        QVERIFY(!f.window.isMaximized()); // the handler answers the event at once
+
     }
 
     void marginsSurviveMaximiseAndRestore()

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+
+#include <memory>
 #include <QImage>
+#include <QNetworkAccessManager>
 
 namespace {
 
@@ -23,6 +26,13 @@ QColor centreOf(const RFImageView &view)
 {
     const QImage image = view.pixmap().toImage();
     return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+}
+
+// Replies the view has handled: the spy hears each one after the view's own handler.
+std::unique_ptr<QSignalSpy> handledReplies(RFImageView &view)
+{
+    auto *network = view.findChild<QNetworkAccessManager *>();
+    return std::make_unique<QSignalSpy>(network, &QNetworkAccessManager::finished);
 }
 
 void unsetProxyEnvironment()
@@ -82,11 +92,11 @@ private slots:
         previous.fill(Qt::green);
         view.setPixmap(previous);
         QSignalSpy downloaded(&view, &RFImageView::imageDownloaded);
+        const auto handled = handledReplies(view);
 
         view.load(mServer.url(path));
-        QTRY_COMPARE_WITH_TIMEOUT(mServer.requests.size(), 1, 20000);
-        // Let the reply reach the view before judging.
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(handled->count(), 1, 20000);
+        QCOMPARE(mServer.requests.size(), 1);
         QCOMPARE(downloaded.count(), 0);
         QVERIFY(!view.isLoaded());
         QCOMPARE(centreOf(view), QColor(Qt::green));
@@ -114,12 +124,12 @@ private slots:
         RFImageView view;
         view.resize(100, 60);
         QSignalSpy downloaded(&view, &RFImageView::imageDownloaded);
+        const auto handled = handledReplies(view);
         view.load(mServer.url(QStringLiteral("/red.png")));
         view.load(mServer.url(QStringLiteral("/blue.png")));
-        QTRY_COMPARE_WITH_TIMEOUT(mServer.requests.size(), 2, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, 20000);
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(handled->count(), 2, 20000);
         QCOMPARE(downloaded.count(), 1);
+        QCOMPARE(downloaded.first().at(1).toString(), mServer.url(QStringLiteral("/blue.png")));
         QCOMPARE(centreOf(view), QColor(Qt::blue));
     }
 
