@@ -2,6 +2,8 @@
 
 #include "ui/main/framelesswindow.h"
 
+class QLabel;
+
 // The application's top-level window; hosts the pages once they exist.
 class MainWindow : public CFramelessWindow
 {
@@ -16,5 +18,5 @@ protected:
 private:
     void retranslate();
 
-    class QLabel *mStatusLabel = nullptr;
+    QLabel *mStatusLabel = nullptr;
 };
