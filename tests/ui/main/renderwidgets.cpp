@@ -58,15 +58,9 @@ QPixmap buttonFace(const QColor &color)
     return pixmap;
 }
 
-ImageButton *stateButton(QWidget *parent, const QString &text, int state)
+// Puts the button into one of its four looks: 0 normal, 1 hover, 2 pressed, 3 disabled.
+void applyState(ImageButton *button, int state)
 {
-    auto *button = new ImageButton(parent);
-    button->setFixedSize(110, 34);
-    button->setImages(buttonFace(QColor(QStringLiteral("#2F93C9"))), buttonFace(QColor(QStringLiteral("#107DBB"))),
-                      buttonFace(QColor(QStringLiteral("#2eA3D9"))), buttonFace(QColor(QStringLiteral("#B8C4CC"))),
-                      QMargins(7, 7, 7, 7));
-    button->setLabelText(text);
-    button->textLabel()->setStyleSheet(QStringLiteral("color: white;"));
     if (state >= 1) {
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(button, &enter);
@@ -77,6 +71,18 @@ ImageButton *stateButton(QWidget *parent, const QString &text, int state)
     }
     if (state == 3)
         button->setEnabled(false);
+}
+
+ImageButton *stateButton(QWidget *parent, const QString &text, int state)
+{
+    auto *button = new ImageButton(parent);
+    button->setFixedSize(110, 34);
+    button->setImages(buttonFace(QColor(QStringLiteral("#2F93C9"))), buttonFace(QColor(QStringLiteral("#107DBB"))),
+                      buttonFace(QColor(QStringLiteral("#2eA3D9"))), buttonFace(QColor(QStringLiteral("#B8C4CC"))),
+                      QMargins(7, 7, 7, 7));
+    button->setLabelText(text);
+    button->textLabel()->setStyleSheet(QStringLiteral("color: white;"));
+    applyState(button, state);
     return button;
 }
 
@@ -100,19 +106,34 @@ void renderImageButtons()
     stretched->addWidget(tall);
     stretched->addStretch();
     layout->addLayout(stretched);
-    // The compiled-in button images, when this build has them.
-    auto *real = new QHBoxLayout;
-    for (const char *name : {"resume", "pause", "delete", "open"}) {
-        if (!QFile::exists(QStringLiteral(":/tunavo-icon/btn_%1_0.png").arg(QLatin1String(name))))
-            continue;
-        auto *button = new ImageButton(&panel);
-        button->setFixedSize(32, 32);
-        button->setImagesByName(QLatin1String(name));
-        real->addWidget(button);
-    }
-    real->addStretch();
-    layout->addLayout(real);
     save(&panel, QStringLiteral("imagebutton"));
+}
+
+// The compiled-in state images of every button name, one row per state, when the build has them.
+void renderResourceButtons()
+{
+    const char *const names[] = {"add", "cancel", "close", "convert", "delete", "deleteall",
+                                 "deleteselected", "folder", "menu", "min", "pause", "pauseall",
+                                 "resume", "resumeall", "retry", "set"};
+    QWidget panel;
+    panel.setStyleSheet(QStringLiteral("background: white;"));
+    auto *grid = new QVBoxLayout(&panel);
+    for (int state = 0; state < 4; ++state) {
+        auto *row = new QHBoxLayout;
+        for (const char *name : names) {
+            if (!QFile::exists(QStringLiteral(":/tunavo-icon/btn_%1_0.png").arg(QLatin1String(name))))
+                continue;
+            auto *button = new ImageButton(&panel);
+            button->setFixedSize(32, 32);
+            button->setImagesByName(QLatin1String(name));
+            button->setToolTip(QLatin1String(name));
+            applyState(button, state);
+            row->addWidget(button);
+        }
+        row->addStretch();
+        grid->addLayout(row);
+    }
+    save(&panel, QStringLiteral("imagebutton_resources"));
 }
 
 void renderProgressBars()
@@ -234,6 +255,7 @@ int main(int argc, char *argv[])
 
     LanguageSettings::instance()->setLanguage(LanguageSettings::English);
     renderImageButtons();
+    renderResourceButtons();
     renderProgressBars();
     renderCoverAndIcons();
     renderDialogs(QString());
