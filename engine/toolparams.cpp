@@ -153,16 +153,32 @@ QString jobUuid()
     return QUuid::createUuid().toString().mid(1, 8);
 }
 
+QByteArray paramFileBytes(const QJsonObject &params, bool local8Bit)
+{
+    QByteArray json = QJsonDocument(params).toJson(QJsonDocument::Indented);
+    if (!json.endsWith('\n'))
+        json += '\n';
+    return local8Bit ? QString::fromUtf8(json).toLocal8Bit() : json;
+}
+
+void removeParamFileIfUnchanged(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const bool ours = file.readAll() == bytes;
+    file.close();
+    if (ours)
+        file.remove();
+}
+
 bool writeParamFile(const QString &path, const QJsonObject &params, bool local8Bit)
 {
-    const QByteArray json = QJsonDocument(params).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(local8Bit ? QString::fromUtf8(json).toLocal8Bit() : json);
-    if (!json.endsWith('\n'))
-        file.write("\n");
+    file.write(paramFileBytes(params, local8Bit));
     if (!file.commit()) {
         qDebug() << "parameter file not written:" << path << file.errorString();
         return false;

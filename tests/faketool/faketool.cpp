@@ -3,6 +3,9 @@
 //
 // The script comes from the environment variable FAKETOOL_SCRIPT (one command per line) or,
 // when that is unset, from the "faketool" array of the parameter file given as the argument.
+// With FAKETOOL_SCRIPT_DIR set instead, each job picks its own script file in that folder, named
+// after the job: the last path segment of the download URL, or the base name of the conversion
+// source, with ".sniff" appended for a title-and-cover job. A job without a script does nothing.
 // Commands:
 //   out <text>        writes text and a line end, in one write
 //   raw <text>        writes text as it stands, in one write; \n \r \t \\ are unescaped, so
@@ -18,6 +21,9 @@
 //   hang              sleeps forever
 //   crash             dies of SIGSEGV
 //   exit <code>       ends with that exit code (the script's end means exit 0)
+//   finish <name>     makes the file <name> in the job's save folder and reports success with it
+//   lyric <name>      makes the lyrics file <name> in the job's save folder
+//   fail <text>       reports failure with the exception text
 
 #include <QByteArray>
 #include <QFile>
@@ -80,10 +86,64 @@ void spawnStubbornChild()
     writeAll(STDOUT_FILENO, "{\"type\":\"child\",\"msg\":{\"pid\":\"" + QByteArray::number(child) + "\"}}\n");
 }
 
+QJsonObject readParams(const char *paramPath)
+{
+    QFile file(QString::fromLocal8Bit(paramPath ? paramPath : ""));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Read once at the start: the application may remove the file as soon as the "param" line is out.
+QJsonObject &jobParams()
+{
+    static QJsonObject params;
+    return params;
+}
+
+QString jobRole(const QString &key)
+{
+    const QJsonObject &params = jobParams();
+    const QString downloader = params.value(QStringLiteral("downloader")).toObject().value(key).toString();
+    return downloader.isEmpty() ? params.value(QStringLiteral("converter")).toObject().value(key).toString()
+                                : downloader;
+}
+
+QList<QByteArray> loadScriptFile()
+{
+    QString source = jobParams().value(QStringLiteral("url")).toString();
+    if (source.isEmpty())
+        source = jobRole(QStringLiteral("url"));
+    if (source.isEmpty())
+        source = jobRole(QStringLiteral("input"));
+    QString name = source.section(QLatin1Char('/'), -1);
+    if (jobParams().value(QStringLiteral("sniff_only")).toString() == QLatin1String("true"))
+        name += QLatin1String(".sniff");
+    QFile file(QString::fromLocal8Bit(qgetenv("FAKETOOL_SCRIPT_DIR")) + QLatin1Char('/') + name);
+    if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n');
+}
+
+void makeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+void writeFinished(const QJsonObject &msg)
+{
+    const QJsonObject line{{QStringLiteral("type"), QStringLiteral("finished")}, {QStringLiteral("msg"), msg}};
+    writeAll(STDOUT_FILENO, QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
 QList<QByteArray> loadScript(const char *paramPath)
 {
     if (qEnvironmentVariableIsSet("FAKETOOL_SCRIPT"))
         return qgetenv("FAKETOOL_SCRIPT").split('\n');
+    if (qEnvironmentVariableIsSet("FAKETOOL_SCRIPT_DIR"))
+        return loadScriptFile();
     QList<QByteArray> script;
     if (!paramPath)
         return script;
@@ -132,6 +192,17 @@ void run(const QByteArray &command, const QByteArray &arg, const char *paramPath
         std::raise(SIGSEGV);
     } else if (command == "exit") {
         std::_Exit(arg.toInt());
+    } else if (command == "finish") {
+        const QString path = jobRole(QStringLiteral("save_path")) + QLatin1Char('/') + QString::fromUtf8(arg);
+        makeFile(path, "audio");
+        writeFinished({{QStringLiteral("ret_code"), QStringLiteral("0")},
+                       {QStringLiteral("filepath"), path},
+                       {QStringLiteral("filetype"), QStringLiteral("MP3")}});
+    } else if (command == "lyric") {
+        makeFile(jobRole(QStringLiteral("save_path")) + QLatin1Char('/') + QString::fromUtf8(arg), "[00:01.00]la\n");
+    } else if (command == "fail") {
+        writeFinished({{QStringLiteral("ret_code"), QStringLiteral("1")},
+                       {QStringLiteral("exception"), QString::fromUtf8(arg)}});
     }
 }
 
@@ -140,6 +211,7 @@ void run(const QByteArray &command, const QByteArray &arg, const char *paramPath
 int main(int argc, char *argv[])
 {
     const char *paramPath = argc > 1 ? argv[1] : nullptr;
+    jobParams() = readParams(paramPath);
     const QList<QByteArray> script = loadScript(paramPath);
     for (const QByteArray &line : script) {
         const int blank = line.indexOf(' ');

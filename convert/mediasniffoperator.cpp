@@ -1,0 +1,169 @@
+#include "convert/mediasniffoperator.h"
+
+#include "app/appfolders.h"
+#include "convert/mediainfo.h"
+#include "convert/mediatools.h"
+#include "engine/myprocess.h"
+#include "engine/snifftask.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTimer>
+
+MediaSniffOperator::MediaSniffOperator(SniffTask *task, QObject *parent)
+    : QObject(parent)
+    , mTask(task)
+    , mStillFrameTimer(new QTimer(this))
+{
+    mStillFrameTimer->setSingleShot(true);
+    mStillFrameTimer->setInterval(kStillFrameTimeoutMs);
+    // A still frame that takes too long is given up; the probe does not depend on it.
+    connect(mStillFrameTimer, &QTimer::timeout, this, [this] {
+        if (mProcess)
+            mProcess->killTree();
+    });
+}
+
+MediaSniffOperator::~MediaSniffOperator()
+{
+    delete mProcess;
+    if (!mTempPngPath.isEmpty())
+        QFile::remove(mTempPngPath);
+}
+
+void MediaSniffOperator::start()
+{
+    mTask->setStatus(Downloading);
+    emit mTask->taskStarted(mTask);
+
+    const QString folder = appDataDir() + QLatin1String("/.tempicon");
+    QDir().mkpath(folder);
+    mTempPngPath = folder + QLatin1Char('/') + QFileInfo(mTask->mUrl).completeBaseName()
+                   + QLatin1String(".png");
+    mStage = Stage::FirstFrame;
+    runStillFrame({QStringLiteral("-i"), mediaToolPath(mTask->mUrl), QStringLiteral("-vframes"),
+                   QStringLiteral("1"), QStringLiteral("-y"), mediaToolPath(mTempPngPath)});
+}
+
+void MediaSniffOperator::kill()
+{
+    mKilled = true;
+    if (mProcess)
+        mProcess->killTree();
+}
+
+void MediaSniffOperator::runStillFrame(const QStringList &arguments)
+{
+    mProcess = new MyProcess(MyProcess::Output::Raw);
+    mProcess->setStandardOutputFile(QProcess::nullDevice());
+    connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onStillFrameEnded);
+    mStillFrameTimer->start();
+    mProcess->start(mediaToolProgram(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
+}
+
+void MediaSniffOperator::onStillFrameEnded()
+{
+    mStillFrameTimer->stop();
+    releaseProcess();
+    if (mKilled) {
+        onFinished(-1, QProcess::CrashExit);
+        return;
+    }
+    if (mStage == Stage::FirstFrame)
+        startProbe();
+    else
+        finish();
+}
+
+void MediaSniffOperator::startProbe()
+{
+    mStage = Stage::Probe;
+    mProcess = new MyProcess(MyProcess::Output::Raw);
+    connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onFinished);
+    mProcess->start(mediaToolProgram(QStringLiteral("ffprobe")),
+                    {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+                     QStringLiteral("json"), QStringLiteral("-show_format"),
+                     QStringLiteral("-show_streams"), mediaToolPath(mTask->mUrl)},
+                    QIODevice::ReadWrite);
+}
+
+void MediaSniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "exit code: " << exitCode << ", status: " << exitStatus;
+    const QByteArray output = mProcess ? mProcess->readAllStandardOutput() : QByteArray();
+    releaseProcess();
+    if (exitCode != 0 || mKilled)
+        mTask->setStatus(PreprocessFailed);
+    if (mKilled) {
+        mProbeParsed = false; // a stopped probe describes nothing
+        finish();
+        return;
+    }
+
+    const QJsonObject probe = QJsonDocument::fromJson(output).object();
+    if (!hasStreamsArray(probe)) {
+        // Nothing to describe: no message, and the status stays as the exit left it.
+        mStage = Stage::Done;
+        finish();
+        return;
+    }
+    mProbe = probe;
+    mProbeParsed = true;
+    const QStringList arguments = secondFrameArguments();
+    mStage = Stage::SecondFrame;
+    if (arguments.isEmpty())
+        finish();
+    else
+        runStillFrame(arguments);
+}
+
+QStringList MediaSniffOperator::secondFrameArguments() const
+{
+    const MediaStreams streams = mediaStreamsOf(mProbe);
+    qDebug() << "isvideo" << streams.hasVideo << "isaudio" << streams.hasAudio;
+    const QStringList output{QStringLiteral("-vframes"), QStringLiteral("1"), QStringLiteral("-y"),
+                             mediaToolPath(mTempPngPath)};
+    if (streams.hasVideo) // the frame at one second
+        return QStringList{QStringLiteral("-ss"), QStringLiteral("1"), QStringLiteral("-i"),
+                           mediaToolPath(mTask->mUrl)} + output;
+    if (streams.hasAudio) // the embedded cover picture, if any
+        return QStringList{QStringLiteral("-i"), mediaToolPath(mTask->mUrl)} + output;
+    return {};
+}
+
+void MediaSniffOperator::finish()
+{
+    if (mProbeParsed) {
+        const MediaStreams streams = mediaStreamsOf(mProbe);
+        QImage cover;
+        if (streams.hasVideo || streams.hasAudio) {
+            const QImage frame(mTempPngPath);
+            if (!frame.isNull())
+                cover = frame.scaled(200, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        } else {
+            cover = QImage(QStringLiteral(":/tunavo-icon/default_cover.jpg"));
+        }
+        mTask->mMediaInfo = mediaInfoBytes(buildMediaInfo(mTask->mUrl, mProbe, cover));
+        const int code = mediaInfoCode(mTask->mMediaInfo);
+        qDebug() << "ret_code" << code;
+        mTask->setStatus(code == 0 ? Preprocessed : PreprocessFailed);
+        mProbeParsed = false;
+    }
+    if (!mTempPngPath.isEmpty()) {
+        QFile::remove(mTempPngPath);
+        mTempPngPath.clear();
+    }
+    mStage = Stage::Done;
+    emit operatorFinished(this);
+}
+
+void MediaSniffOperator::releaseProcess()
+{
+    if (!mProcess)
+        return;
+    mProcess->disconnect(this);
+    mProcess->deleteLater();
+    mProcess = nullptr;
+}

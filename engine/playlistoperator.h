@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QVariantList>
+
+class MyProcess;
+
+// Asks the tool for the entries of a playlist page without downloading anything. One operator
+// serves one URL and one run; its owner (the playlist dialog) kills it when it closes.
+class PlaylistOperator : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlaylistOperator(QObject *parent = nullptr);
+    ~PlaylistOperator() override;
+
+    // False, doing nothing, when a run exists already.
+    bool start(const QString &url);
+    void kill();
+    QString paramFileName() const { return mParamFileName; }
+
+signals:
+    // Each entry is a map with at least "title" and "url".
+    void operatorVideos(const QVariantList &videos);
+    void operatorFinished(PlaylistOperator *op);
+
+private slots:
+    void onReadyRead(const QByteArray &line);
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    void removeParamFile();
+
+    MyProcess *mProcess = nullptr;
+    bool mKilled = false;
+    QString mUrl;
+    QString mParamFileName;
+    QString mParamPath;
+};

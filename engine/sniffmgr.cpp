@@ -1,0 +1,548 @@
+#include "engine/sniffmgr.h"
+
+#include "analytics/trackevent.h"
+#include "app/appfolders.h"
+#include "app/safepaths.h"
+#include "app/settingskeys.h"
+#include "app/sleepinhibitor.h"
+#include "engine/sniffoperator.h"
+#include "engine/snifftask.h"
+#include "engine/tasklistfile.h"
+#include "engine/thumboperator.h"
+#include "engine/toolmessage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+bool isRunningStatus(int status)
+{
+    return status == Downloading || status == Converting;
+}
+
+} // namespace
+
+SniffMgr *SniffMgr::instance()
+{
+    static SniffMgr *manager = nullptr;
+    if (!manager) {
+        qRegisterMetaType<SniffTask>("SniffTask");
+        manager = new SniffMgr();
+    }
+    return manager;
+}
+
+SniffMgr::SniffMgr(QObject *parent)
+    : QObject(parent)
+    , mInhibitor(new SleepInhibitor(this))
+{
+    QSettings settings;
+    setMaxDownload(settings.value(kDownload_MaxTask).toInt());
+    setMaxConvert(settings.value(kConvert_MaxTask).toInt());
+}
+
+SniffMgr::~SniffMgr() = default;
+
+SniffTask *SniffMgr::createTask(const QString &url, const QMap<QString, QString> &options, int kind)
+{
+    auto *task = new SniffTask(this, kind);
+    task->mOptions = options;
+    task->mUrl = url;
+    return task;
+}
+
+bool SniffMgr::hasActiveDownload() const
+{
+    return std::any_of(mTaskList.cbegin(), mTaskList.cend(),
+                       [](const SniffTask *task) { return isRunningStatus(task->mStatus); });
+}
+
+bool SniffMgr::hasActiveConversion() const
+{
+    return std::any_of(mConingList.cbegin(), mConingList.cend(),
+                       [](const SniffTask *task) { return isRunningStatus(task->mStatus); });
+}
+
+bool SniffMgr::hasDownloadingUrl(const QString &url) const
+{
+    return std::any_of(mTaskList.cbegin(), mTaskList.cend(),
+                       [&url](const SniffTask *task) { return task->mUrl == url; });
+}
+
+bool SniffMgr::hasDoneUrl(const QString &url) const
+{
+    return std::any_of(mDoneList.cbegin(), mDoneList.cend(),
+                       [&url](const SniffTask *task) { return task->mUrl == url; });
+}
+
+QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
+{
+    QList<SniffTask *> found;
+    for (SniffTask *task : mDoneList) {
+        if (task->matchesTitle(words))
+            found += task;
+    }
+    return found;
+}
+
+QList<SniffTask *> SniffMgr::searchConverted(const QStringList &words) const
+{
+    QList<SniffTask *> found;
+    for (SniffTask *task : mConedList) {
+        if (task->matchesFileName(words))
+            found += task;
+    }
+    return found;
+}
+
+bool SniffMgr::keepsAwake() const
+{
+    return !mOperators.isEmpty() || !mConOperators.isEmpty();
+}
+
+// ---- Downloads -------------------------------------------------------------------------------
+
+void SniffMgr::addDownloadTask(SniffTask *task)
+{
+    mTaskList.append(task);
+    task->setStatus(Waiting);
+}
+
+void SniffMgr::schedule()
+{
+    // Earlier tasks always win; the walk starts at the front every time.
+    const QList<SniffTask *> tasks = mTaskList;
+    for (SniffTask *task : tasks) {
+        if (mOperators.size() >= mMaxTask)
+            break;
+        if (task->mStatus == Waiting && mTaskList.contains(task))
+            startDownloadOperator(task);
+    }
+    scheduleThumbnails();
+}
+
+void SniffMgr::scheduleThumbnails()
+{
+    const QList<SniffTask *> tasks = mTaskList;
+    for (SniffTask *task : tasks) {
+        if (mThumbOperators.size() >= mMaxThumbTask)
+            break;
+        if ((task->mStatus == Waiting || task->mStatus == Paused)
+            && msgThumbnail(task->mSniffInfo).isEmpty() && !task->mHasOperator)
+            startThumbJob(task);
+    }
+}
+
+void SniffMgr::setMaxDownload(int count)
+{
+    qDebug() << "max download count: " << count;
+    mMaxTask = qBound(1, count, 10);
+    schedule();
+}
+
+void SniffMgr::startDownloadOperator(SniffTask *task)
+{
+    auto *op = new SniffOperator(task, this);
+    // Queued: the end of a run is always handled from the event loop, never inside a call
+    // that is itself walking the lists.
+    connect(op, &SniffOperator::operatorFinished, this, &SniffMgr::onOperatorFinished,
+            Qt::QueuedConnection);
+    mOperators.append(op);
+    op->startDownload();
+    updateKeepAwake();
+}
+
+void SniffMgr::startThumbJob(SniffTask *task)
+{
+    qDebug() << "[THUMB] start thumb operator";
+    auto *op = new ThumbOperator(task, this);
+    mThumbOperators.append(op);
+    connect(op, &ThumbOperator::operatorFinished, this, &SniffMgr::onThumbOperatorFinished,
+            Qt::QueuedConnection);
+    op->start();
+}
+
+void SniffMgr::releaseOperator(SniffOperator *op, QList<SniffOperator *> &list)
+{
+    list.removeAll(op);
+    if (op->isIdle()) {
+        mReleasedOperators.removeAll(op);
+        op->setParent(nullptr);
+        op->deleteLater();
+        return;
+    }
+    // Deleted when its end comes back; until then its task stays alive.
+    op->kill();
+    if (!mReleasedOperators.contains(op))
+        mReleasedOperators.append(op);
+}
+
+void SniffMgr::onOperatorFinished(SniffOperator *op)
+{
+    releaseOperator(op, mOperators);
+    SniffTask *task = op->task();
+
+    if (handleEndOfRemovedTask(op, task)) {
+        // nothing more for a removed task
+    } else if (operatorOf(mOperators, task)) {
+        // A paused run ended after the task was resumed: the new run owns the task now.
+    } else if (task->mStatus == Finished && op->finishDownload()) {
+        emit mgrDeleteDownloadingTask(task);
+        moveToDone(task);
+        emit mgrAddDownloadedTask(task);
+        const QString fileType = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("filetype")).toString();
+        trackEvent(QStringLiteral("Download"), QStringLiteral("FileType"),
+                   fileType.isEmpty() ? QCoreApplication::translate("SniffMgr", "Unknown") : fileType);
+    } else if (task->mStatus != Paused) {
+        failEndedRun(task);
+    }
+    updateKeepAwake();
+    schedule();
+}
+
+bool SniffMgr::handleEndOfRemovedTask(SniffOperator *op, SniffTask *task)
+{
+    if (!task->mRemoveOnStop)
+        return false;
+    op->removeTempDir();
+    task->setParent(nullptr);
+    task->deleteLater();
+    return true;
+}
+
+void SniffMgr::failEndedRun(SniffTask *task)
+{
+    if (task->mStatus == Downloading) {
+        task->mDownloadingInfo.clear();
+        task->setStatus(Downloading); // the row drops its progress
+    }
+    task->setStatus(Failed);
+}
+
+void SniffMgr::moveToDone(SniffTask *task)
+{
+    if (task->mStatus != Finished)
+        return;
+    mTaskList.removeAll(task);
+    mDoneList.prepend(task);
+}
+
+void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
+{
+    if (!task)
+        return;
+    task->mHasOperator = false;
+    SniffOperator *op = operatorOf(mOperators, task);
+    task->setStatus(Paused);
+    if (op) {
+        task->mRemoveOnStop = removeOnStop;
+        releaseOperator(op, mOperators);
+    }
+}
+
+void SniffMgr::pauseAllDownloads()
+{
+    for (SniffTask *task : qAsConst(mTaskList)) {
+        if (task->mStatus != Failed)
+            task->setStatus(Paused);
+    }
+    while (!mOperators.isEmpty())
+        pauseTask(mOperators.first()->task(), false);
+}
+
+void SniffMgr::resumeTask(SniffTask *task)
+{
+    if (!task)
+        return;
+    task->setStatus(Waiting);
+    schedule();
+}
+
+void SniffMgr::resumeAllDownloads()
+{
+    for (SniffTask *task : qAsConst(mTaskList)) {
+        const int status = task->mStatus;
+        if (status != Downloading && status != Converting && status != Finished
+            && !operatorOf(mOperators, task))
+            task->setStatus(Waiting);
+    }
+    schedule();
+}
+
+void SniffMgr::removeDownloadingTask(SniffTask *task)
+{
+    if (!task)
+        return;
+    if (isRunningStatus(task->mStatus) || operatorOf(mOperators, task)) {
+        qDebug() << "remove running task...";
+        pauseTask(task, true);
+    }
+    forgetThumbJobs(task);
+    cleanupTaskFiles(task);
+    mTaskList.removeAll(task);
+    emit mgrDeleteDownloadingTask(task);
+    dropTask(task);
+}
+
+void SniffMgr::removeAllDownloading()
+{
+    while (!mTaskList.isEmpty())
+        removeDownloadingTask(mTaskList.first());
+    saveDownloadLists();
+}
+
+void SniffMgr::removeDoneTask(SniffTask *task, bool deleteFile)
+{
+    if (!task)
+        return;
+    task->mDeleteFile = deleteFile;
+    forgetThumbJobs(task);
+    cleanupTaskFiles(task);
+    mDoneList.removeAll(task);
+    dropTask(task);
+}
+
+void SniffMgr::onThumbOperatorFinished(ThumbOperator *op)
+{
+    qDebug() << "[THUMB] onThumbOperatorFinished...";
+    mThumbOperators.removeAll(op);
+    op->deleteLater();
+    scheduleThumbnails();
+    qDebug() << "thumb task left: " << mThumbOperators.size();
+}
+
+// ---- Conversions -----------------------------------------------------------------------------
+
+void SniffMgr::addConvertTask(SniffTask *task)
+{
+    mConingList.append(task);
+}
+
+void SniffMgr::queueConvertTask(SniffTask *task)
+{
+    task->setStatus(Waiting);
+    if (mConOperators.size() < mMaxConTask && task->mStatus == Waiting)
+        startConversion(task);
+}
+
+void SniffMgr::scheduleConvert()
+{
+    const QList<SniffTask *> tasks = mConingList;
+    for (SniffTask *task : tasks) {
+        if (mConOperators.size() >= mMaxConTask)
+            break;
+        if (task->mStatus == Waiting && mConingList.contains(task))
+            startConversion(task);
+    }
+}
+
+void SniffMgr::setMaxConvert(int count)
+{
+    qDebug() << "max convert count: " << count;
+    mMaxConTask = count <= 0 ? 1 : (count < 6 ? count : 5);
+    scheduleConvert();
+}
+
+void SniffMgr::startConversion(SniffTask *task)
+{
+    auto *op = new SniffOperator(task, this);
+    connect(op, &SniffOperator::operatorFinished, this, &SniffMgr::onOperatorFinished_c,
+            Qt::QueuedConnection);
+    mConOperators.append(op);
+    op->startConvert();
+    updateKeepAwake();
+}
+
+void SniffMgr::onOperatorFinished_c(SniffOperator *op)
+{
+    releaseOperator(op, mConOperators);
+    SniffTask *task = op->task();
+
+    bool success = false;
+    if (handleEndOfRemovedTask(op, task)) {
+    } else if (operatorOf(mConOperators, task)) {
+        success = true; // superseded by a newer run, which reports for itself
+    } else if (task->mStatus == Finished && op->finishConvert()) {
+        success = true;
+        emit mgrDeleteDownloadingTask_c(task);
+        moveToConverted(task);
+        emit mgrAddDownloadedTask_c(task);
+        trackEvent(QStringLiteral("Convert"), QStringLiteral("Converting"), QStringLiteral("Success"));
+    } else if (task->mStatus != Paused) {
+        failEndedRun(task);
+    }
+    if (!success)
+        trackEvent(QStringLiteral("Convert"), QStringLiteral("Converting"), QStringLiteral("Faild"));
+    updateKeepAwake();
+    scheduleConvert();
+}
+
+void SniffMgr::moveToConverted(SniffTask *task)
+{
+    if (task->mStatus != Finished)
+        return;
+    mConingList.removeAll(task);
+    mConedList.prepend(task);
+}
+
+void SniffMgr::stopConvertTask(SniffTask *task, bool removeOnStop)
+{
+    if (!task)
+        return;
+    task->mHasOperator = false;
+    SniffOperator *op = operatorOf(mConOperators, task);
+    task->setStatus(Paused);
+    if (op) {
+        // Ending the tool's process group ends the FFmpeg it reported too; a reported process
+        // outside that group is never signalled.
+        qDebug() << "KILL" << "process group" << op->processGroup() << "reported pid"
+                 << msgPid(task->mConvertingInfo);
+        task->mRemoveOnStop = removeOnStop;
+        releaseOperator(op, mConOperators);
+    }
+}
+
+void SniffMgr::pauseAllConversions()
+{
+    for (SniffTask *task : qAsConst(mConingList)) {
+        if (task->mStatus != Failed)
+            task->setStatus(Paused);
+    }
+    while (!mConOperators.isEmpty())
+        stopConvertTask(mConOperators.first()->task(), false);
+}
+
+void SniffMgr::resumeAllConversions()
+{
+    for (SniffTask *task : qAsConst(mConingList)) {
+        const int status = task->mStatus;
+        if (status != Downloading && status != Converting && status != Finished
+            && !operatorOf(mConOperators, task))
+            task->setStatus(Waiting);
+    }
+    scheduleConvert();
+}
+
+void SniffMgr::removeConvertingTask(SniffTask *task)
+{
+    if (!task)
+        return;
+    if (isRunningStatus(task->mStatus) || operatorOf(mConOperators, task)) {
+        qDebug() << "remove running task...";
+        stopConvertTask(task, true);
+    }
+    cleanupTaskFiles(task);
+    mConingList.removeAll(task);
+    emit mgrDeleteDownloadingTask_c(task);
+    task->setStatus(Preprocessed);
+    dropTask(task);
+}
+
+void SniffMgr::removeAllConverting()
+{
+    pauseAllConversions();
+    while (!mConingList.isEmpty())
+        removeConvertingTask(mConingList.first());
+    saveConvertLists();
+}
+
+void SniffMgr::removeConvertedTask(SniffTask *task, bool deleteFile)
+{
+    if (!task)
+        return;
+    task->mDeleteFile = deleteFile;
+    forgetThumbJobs(task);
+    cleanupTaskFiles(task);
+    mConedList.removeAll(task);
+    dropTask(task);
+}
+
+// ---- Removal helpers -------------------------------------------------------------------------
+
+void SniffMgr::cleanupTaskFiles(SniffTask *task)
+{
+    if (task->mDeleteFile && task->mStatus == Finished) {
+        const QString file = msgFilePath(task->mSniffInfo);
+        if (file.size() > 3)
+            QFile::remove(file);
+    }
+    if (task->mTempDir.size() > 3)
+        removeTaskTempFolder(task->mTempDir);
+    if (task->mCoverPath.size() > 3)
+        QFile::remove(task->mCoverPath);
+}
+
+void SniffMgr::forgetThumbJobs(SniffTask *task)
+{
+    // A row may have started a second job for the task: every job forgets it.
+    for (ThumbOperator *op : qAsConst(mThumbOperators)) {
+        if (op->task() == task)
+            op->forgetTask();
+    }
+    task->mThumbOperator = nullptr;
+}
+
+void SniffMgr::dropTask(SniffTask *task)
+{
+    if (hasRunFor(task)) {
+        // A killed run still refers to it: freed when that run's end has been handled.
+        task->mRemoveOnStop = true;
+        return;
+    }
+    task->setParent(nullptr);
+    task->deleteLater();
+}
+
+SniffOperator *SniffMgr::operatorOf(const QList<SniffOperator *> &list, const SniffTask *task) const
+{
+    for (SniffOperator *op : list) {
+        if (op->hasTask(task))
+            return op;
+    }
+    return nullptr;
+}
+
+bool SniffMgr::hasRunFor(const SniffTask *task) const
+{
+    return operatorOf(mOperators, task) || operatorOf(mConOperators, task)
+           || operatorOf(mReleasedOperators, task);
+}
+
+void SniffMgr::updateKeepAwake()
+{
+    // Held while any download or conversion runs, so the last download ending does not let the
+    // computer sleep in the middle of a conversion.
+    mInhibitor->keepAwake(keepsAwake());
+}
+
+// ---- Lists -----------------------------------------------------------------------------------
+
+void SniffMgr::loadDownloadLists()
+{
+    mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
+    mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
+    qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
+    schedule();
+}
+
+void SniffMgr::saveDownloadLists()
+{
+    saveList(mTaskList, downloadListPath());
+    saveList(mDoneList, doneListPath());
+}
+
+void SniffMgr::loadConvertLists()
+{
+    mConingList = loadList(convertListPath(), TaskListKind::Convert, this);
+    mConedList = loadList(convertDoneListPath(), TaskListKind::Convert, this);
+    qDebug() << "loadFromDisk_c: mConingList" << mConingList.size() << "mConedList:" << mConedList.size();
+}
+
+void SniffMgr::saveConvertLists()
+{
+    saveList(mConingList, convertListPath());
+    saveList(mConedList, convertDoneListPath());
+}

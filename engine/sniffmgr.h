@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+class SleepInhibitor;
+class SniffOperator;
+class SniffTask;
+class ThumbOperator;
+
+// The single owner of every task and every job. Keeps the downloading, downloaded, converting
+// and converted lists, starts jobs in list order within the download and conversion limits,
+// reacts when they end and tells the pages about every move between lists. Everything runs on
+// the GUI thread; a job's end arrives through the event loop.
+class SniffMgr : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SniffMgr *instance();
+    // The application uses instance(); tests make managers of their own.
+    explicit SniffMgr(QObject *parent = nullptr);
+    ~SniffMgr() override;
+
+    SniffTask *createTask(const QString &url, const QMap<QString, QString> &options, int kind);
+
+    QList<SniffTask *> downloadingTasks() const { return mTaskList; }
+    QList<SniffTask *> doneTasks() const { return mDoneList; }
+    QList<SniffTask *> convertingTasks() const { return mConingList; }
+    QList<SniffTask *> convertedTasks() const { return mConedList; }
+    bool hasActiveDownload() const;
+    bool hasActiveConversion() const;
+    bool hasDownloadingUrl(const QString &url) const;
+    bool hasDoneUrl(const QString &url) const;
+    QList<SniffTask *> searchDone(const QStringList &words) const;
+    QList<SniffTask *> searchConverted(const QStringList &words) const;
+
+    int maxDownload() const { return mMaxTask; }
+    int maxConvert() const { return mMaxConTask; }
+    int runningDownloads() const { return mOperators.size(); }
+    int runningConversions() const { return mConOperators.size(); }
+    int runningThumbnails() const { return mThumbOperators.size(); }
+    bool keepsAwake() const;
+
+    // Downloads.
+    void addDownloadTask(SniffTask *task);
+    void schedule();
+    void setMaxDownload(int count);
+    void pauseTask(SniffTask *task, bool removeOnStop);
+    void pauseAllDownloads();
+    void resumeTask(SniffTask *task);
+    void resumeAllDownloads();
+    void removeDownloadingTask(SniffTask *task);
+    void removeAllDownloading();
+    void removeDoneTask(SniffTask *task, bool deleteFile);
+    void startThumbJob(SniffTask *task);
+
+    // Conversions.
+    void addConvertTask(SniffTask *task);
+    void queueConvertTask(SniffTask *task);
+    void scheduleConvert();
+    void setMaxConvert(int count);
+    void stopConvertTask(SniffTask *task, bool removeOnStop);
+    void pauseAllConversions();
+    void resumeAllConversions();
+    void removeConvertingTask(SniffTask *task);
+    void removeAllConverting();
+    void removeConvertedTask(SniffTask *task, bool deleteFile);
+
+    // The four list files.
+    void loadDownloadLists();
+    void saveDownloadLists();
+    void loadConvertLists();
+    void saveConvertLists();
+
+signals:
+    void mgrDeleteDownloadingTask(SniffTask *task);
+    void mgrDeleteDownloadingTask_c(SniffTask *task);
+    void mgrAddDownloadedTask(SniffTask *task);
+    void mgrAddDownloadedTask_c(SniffTask *task);
+
+public slots:
+    void onOperatorFinished(SniffOperator *op);
+    void onOperatorFinished_c(SniffOperator *op);
+    void onThumbOperatorFinished(ThumbOperator *op);
+
+private:
+    void startDownloadOperator(SniffTask *task);
+    void startConversion(SniffTask *task);
+    void releaseOperator(SniffOperator *op, QList<SniffOperator *> &list);
+    void scheduleThumbnails();
+    bool handleEndOfRemovedTask(SniffOperator *op, SniffTask *task);
+    void failEndedRun(SniffTask *task);
+    void moveToDone(SniffTask *task);
+    void moveToConverted(SniffTask *task);
+    void cleanupTaskFiles(SniffTask *task);
+    void forgetThumbJobs(SniffTask *task);
+    void dropTask(SniffTask *task);
+    SniffOperator *operatorOf(const QList<SniffOperator *> &list, const SniffTask *task) const;
+    bool hasRunFor(const SniffTask *task) const;
+    void updateKeepAwake();
+
+    int mMaxTask = 5;
+    int mMaxConTask = 2;
+    const int mMaxThumbTask = 1;
+    QList<SniffTask *> mTaskList;
+    QList<SniffOperator *> mOperators;
+    QList<SniffTask *> mDoneList;
+    QList<SniffOperator *> mConOperators;
+    QList<SniffTask *> mConingList;
+    QList<SniffTask *> mConedList;
+    QList<ThumbOperator *> mThumbOperators;
+    // Killed runs that have not reported their end yet: their tasks must stay alive until then.
+    QList<SniffOperator *> mReleasedOperators;
+    SleepInhibitor *mInhibitor;
+};

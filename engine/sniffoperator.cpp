@@ -1,0 +1,172 @@
+#include "engine/sniffoperator.h"
+
+#include "analytics/trackevent.h"
+#include "app/safepaths.h"
+#include "app/settingskeys.h"
+#include "engine/myprocess.h"
+#include "engine/resultplacement.h"
+#include "engine/snifftask.h"
+#include "engine/toolmessage.h"
+#include "engine/toolparams.h"
+#include "engine/toolprogram.h"
+#include "sdk/log/applog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QUrlQuery>
+
+SniffOperator::SniffOperator(SniffTask *task, QObject *parent)
+    : QObject(parent)
+    , mTask(task)
+{
+    mTask->mHasOperator = true;
+}
+
+SniffOperator::~SniffOperator()
+{
+    // An operator is deleted only once its run has ended; a process still held here is ended
+    // with its whole group by its own destructor.
+    delete mProcess;
+}
+
+qint64 SniffOperator::processGroup() const
+{
+    return mProcess ? mProcess->processId() : 0;
+}
+
+void SniffOperator::startDownload()
+{
+    prepareTempDir();
+    startRun(downloadParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir));
+    trackEvent(QStringLiteral("Convert"), QStringLiteral("FromFormat_ToFormat"),
+               QStringLiteral("%1/%2").arg(ToolMessage(mTask->mMediaInfo).msgMap().value(QStringLiteral("format")).toString(),
+                                           QSettings().value(kDownload_AudioFormat).toString().toLower()));
+}
+
+void SniffOperator::startConvert()
+{
+    prepareTempDir();
+    startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir));
+}
+
+void SniffOperator::startRun(const QJsonObject &params)
+{
+    mTask->setStatus(Downloading);
+    emit mTask->taskStarted(mTask);
+
+    mProcess = new MyProcess();
+    mParamPath = mTask->mTempDir + QLatin1String("/param.json");
+    qDebug() << "will find it" << mParamPath;
+    // A file that cannot be written still starts the tool, which then reports the failure.
+    writeParamFile(mParamPath, params);
+    mParamBytes = paramFileBytes(params);
+
+    connect(mProcess, &MyProcess::lineReceived, this, &SniffOperator::onReadyRead);
+    connect(mProcess, &MyProcess::runEnded, this, &SniffOperator::onFinished);
+    mProcess->startTool(toolProgram(), mParamPath);
+}
+
+void SniffOperator::kill()
+{
+    if (!mProcess)
+        return;
+    mKilled = true;
+    mProcess->killTree();
+}
+
+void SniffOperator::onReadyRead(const QByteArray &line)
+{
+    if (mKilled)
+        return;
+    appLog(QString::fromUtf8(line), QString());
+    const QString type = ToolMessage(line).msgType();
+    if (type == QLatin1String("param")) {
+        // The tool has read its job: the file may hold proxy credentials.
+        removeParamFile();
+    } else if (type == QLatin1String("sniff")) {
+        mTask->mSniffInfo = line;
+        emit mTask->taskSniffed(mTask);
+    } else if (type == QLatin1String("downloading")) {
+        if (mTask->mStatus == Downloading) {
+            mTask->mDownloadingInfo = line;
+            mTask->setStatus(Downloading);
+        }
+    } else if (type == QLatin1String("converting")) {
+        mTask->mConvertingInfo = line;
+        mTask->setStatus(Converting);
+    } else if (type == QLatin1String("finished")) {
+        qDebug() << "finished---" << line;
+        mTask->mFinishedInfo = line;
+        if (ToolMessage(line).retpreCode() == 0)
+            mTask->setStatus(Finished);
+    }
+}
+
+void SniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    appLog(QStringLiteral("onFinished"),
+           QStringLiteral("exit code: %1 , status:%2").arg(exitCode).arg(int(exitStatus)));
+    mProcess->deleteLater();
+    mProcess = nullptr;
+    removeParamFile();
+    emit operatorFinished(this);
+}
+
+bool SniffOperator::finishDownload()
+{
+    const QString name = playlistNameOf(mTask->mUrl);
+    qDebug() << "src path: " << msgFilePath(mTask->mFinishedInfo) << "url:" << mTask->mUrl
+             << "playlistName:" << name;
+    return finishInto(QSettings().value(kLocation_DownloadDir).toString(), name);
+}
+
+bool SniffOperator::finishConvert()
+{
+    // A plain file path carries no playlist name: the result goes straight into the folder.
+    const QString name = QUrlQuery(mTask->mUrl).queryItemValue(QStringLiteral("ovdl_pname"),
+                                                               QUrl::FullyDecoded);
+    qDebug() << "src path: " << msgFilePath(mTask->mFinishedInfo);
+    return finishInto(QSettings().value(kLocation_ConvertDir).toString(), name);
+}
+
+bool SniffOperator::finishInto(const QString &root, const QString &playlistName)
+{
+    const PlacedResult placed =
+        placeResult(msgFilePath(mTask->mFinishedInfo), mTask->mTempDir, root, playlistName);
+    if (!placed.ok)
+        return false;
+    removeTempDir();
+
+    QJsonObject sniff = QJsonDocument::fromJson(mTask->mSniffInfo).object();
+    QJsonObject msg = sniff.value(QLatin1String("msg")).toObject();
+    msg.insert(QStringLiteral("filepath"), placed.filePath);
+    msg.insert(QStringLiteral("subtitle"), placed.lyricPath);
+    sniff.insert(QStringLiteral("msg"), msg);
+    mTask->mSniffInfo = QJsonDocument(sniff).toJson(QJsonDocument::Indented);
+    return true;
+}
+
+QString SniffOperator::prepareTempDir()
+{
+    QDir().mkpath(mTask->mTempDir);
+    return mTask->mTempDir;
+}
+
+void SniffOperator::removeTempDir()
+{
+    if (mTask->mTempDir.size() > 3)
+        removeTaskTempFolder(mTask->mTempDir);
+}
+
+QString SniffOperator::playlistNameOf(const QString &url)
+{
+    return playlistNameOfUrl(url);
+}
+
+void SniffOperator::removeParamFile()
+{
+    removeParamFileIfUnchanged(mParamPath, mParamBytes);
+}

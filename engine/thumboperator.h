@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+
+class MyProcess;
+class SniffTask;
+
+// Fetches the title and cover of a waiting task before its download starts: runs the tool in
+// "sniff_only" mode and stores its sniff line in the task. Never changes the task's status.
+class ThumbOperator : public QObject
+{
+    Q_OBJECT
+
+public:
+    ThumbOperator(SniffTask *task, QObject *parent);
+    ~ThumbOperator() override;
+
+    void start();
+    SniffTask *task() const { return mTask; }
+    // The task was removed: the job ends without touching it.
+    void forgetTask();
+
+signals:
+    void operatorFinished(ThumbOperator *op);
+
+private slots:
+    void onReadyRead(const QByteArray &line);
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    SniffTask *mTask;
+    MyProcess *mProcess = nullptr;
+    QString mUrl;
+    QString mParamName;
+    QString mParamPath;
+};

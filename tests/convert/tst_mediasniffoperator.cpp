@@ -1,0 +1,160 @@
+#include "convert/mediainfo.h"
+#include "convert/mediasniffoperator.h"
+#include "engine/snifftask.h"
+#include "engine/taskstatus.h"
+#include "tests/common/testenvironment.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QProcess>
+
+namespace {
+
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                                      QStringLiteral("-y")} + arguments);
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+QStringList lavfi(const QString &source)
+{
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source};
+}
+
+} // namespace
+
+class TestMediaSniffOperator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        mMedia = QDir::homePath() + QLatin1String("/media");
+        QDir().mkpath(mMedia);
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=frequency=440:duration=3"))
+                          + lavfi(QStringLiteral("color=c=red:s=96x96:d=1"))
+                          + QStringList{QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
+                                        QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                        QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
+                                        QStringLiteral("attached_pic"), QStringLiteral("-b:a"), QStringLiteral("128k"),
+                                        file(QStringLiteral("With cover: song.mp3"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=duration=2"))
+                          + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), file(QStringLiteral("tune.m4a"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("testsrc=duration=3:size=160x120:rate=10"))
+                          + lavfi(QStringLiteral("sine=duration=3"))
+                          + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
+                                        QStringLiteral("aac"), QStringLiteral("-shortest"), file(QStringLiteral("-clip.mp4"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=duration=0.05")) + QStringList{file(QStringLiteral("blip.wav"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("color=c=blue:s=64x64:d=1"))
+                          + QStringList{QStringLiteral("-frames:v"), QStringLiteral("1"), file(QStringLiteral("picture.png"))}));
+        QFile text(file(QStringLiteral("notes.mp3")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("these are not the sounds you are looking for\n");
+    }
+
+    void probes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QSize>("cover");
+        const QSize frame(200, 120);
+        const QSize defaultCover = QImage(QStringLiteral(":/tunavo-icon/default_cover.jpg")).size();
+        QTest::newRow("mp3 with cover") << QStringLiteral("With cover: song.mp3") << int(Preprocessed)
+                                        << QStringLiteral("MP3") << QStringLiteral("00:00:03")
+                                        << QString() << frame;
+        QTest::newRow("m4a") << QStringLiteral("tune.m4a") << int(Preprocessed) << QStringLiteral("M4A")
+                             << QStringLiteral("00:00:02") << QString() << QSize(0, 0); // no picture at all
+        QTest::newRow("video named like an option") << QStringLiteral("-clip.mp4") << int(Preprocessed)
+                                                    << QStringLiteral("MP4") << QStringLiteral("00:00:03")
+                                                    << QString() << frame;
+        QTest::newRow("stream under 0.1 s") << QStringLiteral("blip.wav") << int(Preprocessed)
+                                            << QStringLiteral("WAV") << QStringLiteral("00:00:00")
+                                            << QString() << defaultCover;
+        QTest::newRow("no bit rate") << QStringLiteral("picture.png") << int(PreprocessFailed)
+                                     << QStringLiteral("PNG") << QStringLiteral("00:00:00")
+                                     << QStringLiteral("Unknow") << defaultCover;
+    }
+
+    void probes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(QString, format);
+        QFETCH(QString, duration);
+        QFETCH(QString, quality);
+        QFETCH(QSize, cover);
+
+        SniffTask task(nullptr, RestoredTaskKind);
+        task.mUrl = file(name);
+        MediaSniffOperator op(&task, nullptr);
+        QSignalSpy finished(&op, &MediaSniffOperator::operatorFinished);
+        QSignalSpy preprocessed(&task, &SniffTask::taskpreprosessed);
+        op.start();
+        // Nothing blocks: the probe goes on in the event loop.
+        QCOMPARE(task.mStatus, int(Downloading));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(!op.isIdle());
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QVERIFY(op.isIdle());
+        QCOMPARE(task.mStatus, status);
+        QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("format")), format);
+        QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("duration")), duration);
+        if (!quality.isEmpty())
+            QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("quality")), quality);
+        else
+            QVERIFY(mediaInfoValue(task.mMediaInfo, QStringLiteral("quality")).endsWith(QLatin1String("Kb/s")));
+        QImage picture;
+        picture.loadFromData(QByteArray::fromBase64(
+            mediaInfoValue(task.mMediaInfo, QStringLiteral("thumbnail")).toLatin1()));
+        QCOMPARE(picture.size(), cover);
+        QVERIFY(!preprocessed.isEmpty());
+        QVERIFY(QDir(appDataDirIcons()).entryList(QDir::Files).isEmpty()); // still frames cleaned up
+    }
+
+    void aFileThatIsNotMediaFails()
+    {
+        SniffTask task(nullptr, RestoredTaskKind);
+        task.mUrl = file(QStringLiteral("notes.mp3"));
+        MediaSniffOperator op(&task, nullptr);
+        QSignalSpy finished(&op, &MediaSniffOperator::operatorFinished);
+        op.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        QCOMPARE(task.mStatus, int(PreprocessFailed));
+        QVERIFY(task.mMediaInfo.isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void killingStopsTheProbeAndStillReports()
+    {
+        SniffTask task(nullptr, RestoredTaskKind);
+        task.mUrl = file(QStringLiteral("-clip.mp4"));
+        MediaSniffOperator op(&task, nullptr);
+        QSignalSpy finished(&op, &MediaSniffOperator::operatorFinished);
+        op.start();
+        op.kill();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QCOMPARE(task.mStatus, int(PreprocessFailed));
+        QVERIFY(task.mMediaInfo.isEmpty());
+    }
+
+private:
+    QString file(const QString &name) const { return mMedia + QLatin1Char('/') + name; }
+    static QString appDataDirIcons()
+    {
+        return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QLatin1String("/Tunavo/.tempicon");
+    }
+
+    QString mMedia;
+};
+
+TUNAVO_TEST_MAIN_GUI(TestMediaSniffOperator)
+#include "tst_mediasniffoperator.moc"

@@ -1,0 +1,153 @@
+#include "app/appfolders.h"
+#include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
+#include "engine/playlistoperator.h"
+#include "engine/sniffmgr.h"
+#include "engine/snifftask.h"
+#include "engine/toolmessage.h"
+#include "tests/common/mediaserver.h"
+#include "tests/common/testenvironment.h"
+
+#include <QSettings>
+#include <QUrlQuery>
+
+#include <memory>
+
+// The whole download path with the real tool, yt-dlp and FFmpeg against media served from
+// 127.0.0.1. This test lives beside the application so that it finds the tool and presets.
+class TestDownloadFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<SniffTask *>();
+        QVERIFY2(QFileInfo(appDir() + QLatin1String("/vidoray-dl")).isExecutable(), qPrintable(appDir()));
+        QVERIFY(mServer.start());
+        initSettingsDefaults();
+        QSettings settings;
+        settings.setValue(kDownload_MaxTask, 1);
+        settings.setValue(kDownload_AudioQuality, QStringLiteral("128Kb/s"));
+        settings.setValue(kDownload_ResumeOnStartup, false);
+        mManager = std::make_unique<SniffMgr>();
+        mFolder = settings.value(kLocation_DownloadDir).toString();
+    }
+
+    void cleanupTestCase()
+    {
+        mManager.reset();
+        QTest::qWait(50);
+    }
+
+    void threeUrlsUnderALimitOfOneFinishOneByOne()
+    {
+        QList<SniffTask *> tasks;
+        int mostAtOnce = 0;
+        for (const char *name : {"first", "second", "third"}) {
+            SniffTask *task = mManager->createTask(
+                mServer.url(QStringLiteral("/media/%1.mp3?seconds=2").arg(QLatin1String(name))), {}, 0);
+            mManager->addDownloadTask(task);
+            connect(task, &SniffTask::taskStarted, this,
+                    [&] { mostAtOnce = qMax(mostAtOnce, mManager->runningDownloads()); });
+            tasks += task;
+        }
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 180000);
+
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(mManager->doneTasks(), (QList<SniffTask *>{tasks.at(2), tasks.at(1), tasks.at(0)}));
+        for (SniffTask *task : qAsConst(tasks)) {
+            const QString file = msgFilePath(task->mSniffInfo);
+            QVERIFY2(file.startsWith(mFolder + QLatin1Char('/')) && file.endsWith(QLatin1String(".mp3")),
+                     qPrintable(file));
+            QVERIFY(QFileInfo(file).size() > 1000);
+            QVERIFY(!QDir(task->mTempDir).exists());
+        }
+        QVERIFY(mManager->downloadingTasks().isEmpty());
+    }
+
+    void aPlaylistEntryLandsInItsFolderWithLyrics()
+    {
+        QSettings().setValue(kDownload_AutoDownSubtitle, true);
+        QSettings().setValue(kDownload_Subtitle, QStringLiteral("English"));
+
+        // The tool enumerates the feed; each entry carries its list's name.
+        PlaylistOperator playlist;
+        QSignalSpy videos(&playlist, &PlaylistOperator::operatorVideos);
+        QSignalSpy ended(&playlist, &PlaylistOperator::operatorFinished);
+        QVERIFY(playlist.start(mServer.url(QStringLiteral("/feed.rss?items=3&seconds=2&title=Night%20Radio"))));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 120000);
+        QCOMPARE(videos.size(), 1);
+        const QVariantList entries = videos.first().first().toList();
+        QCOMPARE(entries.size(), 3);
+        const QUrl entry(entries.at(1).toMap().value(QStringLiteral("url")).toString());
+        QCOMPARE(QUrlQuery(entry).queryItemValue(QStringLiteral("ovdl_pname"), QUrl::FullyDecoded),
+                 QStringLiteral("Night Radio"));
+        QVERIFY(!QFile::exists(tempRoot(false) + playlist.paramFileName()));
+
+        // An entry of a list whose page has lyrics: the same query items on a page with subtitles.
+        QUrl page(mServer.url(QStringLiteral("/page/song.html")));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("seconds"), QStringLiteral("3"));
+        query.addQueryItem(QStringLiteral("subs"), QStringLiteral("en"));
+        query.addQueryItem(QStringLiteral("title"), QStringLiteral("Sung"));
+        query.addQueryItem(QStringLiteral("ovdl_pname"), QStringLiteral("Night Radio"));
+        query.addQueryItem(QStringLiteral("ovdl_pindex"), QStringLiteral("2"));
+        query.addQueryItem(QStringLiteral("ovdl_pcount"), QStringLiteral("3"));
+        page.setQuery(query);
+        SniffTask *task = mManager->createTask(page.toString(QUrl::FullyEncoded), {}, 0);
+        mManager->addDownloadTask(task);
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 120000);
+
+        const QString file = msgFilePath(task->mSniffInfo);
+        QCOMPARE(QFileInfo(file).absolutePath(), mFolder + QLatin1String("/Night Radio"));
+        const QString lyrics = ToolMessage(task->mSniffInfo).msgMap().value(QStringLiteral("subtitle")).toString();
+        QCOMPARE(lyrics, QFileInfo(file).absolutePath() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+                             + QLatin1String(".lrc"));
+        QVERIFY2(QFile::exists(lyrics), qPrintable(lyrics));
+        QSettings().setValue(kDownload_AutoDownSubtitle, false);
+    }
+
+    void theListsComeBackAfterARestart()
+    {
+        SniffTask *failing = mManager->createTask(mServer.url(QStringLiteral("/status/404")), {}, 0);
+        mManager->addDownloadTask(failing);
+        SniffTask *paused = mManager->createTask(mServer.url(QStringLiteral("/media/later.mp3")), {}, 0);
+        mManager->addDownloadTask(paused);
+        mManager->pauseTask(paused, false);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(failing->mStatus, int(Failed), 120000);
+        const int done = mManager->doneTasks().size();
+        mManager->saveDownloadLists();
+
+        SniffMgr restarted;
+        restarted.loadDownloadLists();
+        QCOMPARE(restarted.doneTasks().size(), done);
+        QCOMPARE(restarted.downloadingTasks().size(), 2);
+        QCOMPARE(restarted.downloadingTasks().at(0)->mStatus, int(Failed));
+        QCOMPARE(restarted.downloadingTasks().at(1)->mStatus, int(Paused));
+        QCOMPARE(msgFilePath(restarted.doneTasks().first()->mSniffInfo),
+                 msgFilePath(mManager->doneTasks().first()->mSniffInfo));
+        QCOMPARE(restarted.runningDownloads(), 0); // nothing resumes unless asked to
+
+        QSettings().setValue(kDownload_ResumeOnStartup, true);
+        SniffMgr resuming;
+        resuming.loadDownloadLists();
+        QCOMPARE(resuming.downloadingTasks().at(0)->mStatus, int(Failed));
+        QCOMPARE(resuming.downloadingTasks().at(1)->mStatus, int(Downloading));
+        resuming.pauseAllDownloads();
+        QSettings().setValue(kDownload_ResumeOnStartup, false);
+    }
+
+private:
+    MediaServer mServer;
+    std::unique_ptr<SniffMgr> mManager;
+    QString mFolder;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestDownloadFlow)
+#include "tst_downloadflow.moc"

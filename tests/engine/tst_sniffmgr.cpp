@@ -1,0 +1,287 @@
+#include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
+#include "engine/sniffmgr.h"
+#include "engine/snifftask.h"
+#include "engine/toolmessage.h"
+#include "engine/toolprogram.h"
+#include "tests/common/testenvironment.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <memory>
+
+// The manager's scheduling and removal rules, driven by the scripted stand-in tool: each task
+// URL names the script that its run follows.
+class TestSniffMgr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<SniffTask *>();
+        setToolProgram(QStringLiteral(FAKETOOL_PATH));
+        mScripts = QDir::homePath() + QLatin1String("/scripts");
+        QDir().mkpath(mScripts);
+        qputenv("FAKETOOL_SCRIPT_DIR", QFile::encodeName(mScripts));
+        script(QStringLiteral("ok"),
+               {"param",
+                "raw {\"type\":\"sniff\",\"msg\":{\"title\":\"Tune\",\"thumbnail\":\"http://127.0.0.1:9/c.jpg\"}}\\n{\"type\":\"downloading\",\"msg\":{\"progress\":\"0.1\"}}\\n",
+                "repeat 2 30 {\"type\":\"downloading\",\"msg\":{\"progress\":\"0.5\",\"speed\":\"1MB/s\"}}",
+                "out {\"type\":\"converting\",\"msg\":{\"progress\":\"0.5\"}}",
+                "sleep 150", "finish Tune.mp3"});
+        script(QStringLiteral("fail"), {"param", "sleep 100", "fail HTTP Error 404: Not Found"});
+        script(QStringLiteral("crash"), {"param", "sleep 50", "crash"});
+        script(QStringLiteral("hang"), {"param", "out {\"type\":\"downloading\",\"msg\":{\"progress\":\"0.2\"}}", "hang"});
+        script(QStringLiteral("hangconverting"),
+               {"param", "out {\"type\":\"converting\",\"msg\":{\"progress\":\"0.2\"}}", "spawn", "hang"});
+        script(QStringLiteral("pending.sniff"),
+               {"sleep 300", "out {\"type\":\"sniff\",\"msg\":{\"title\":\"Later\",\"thumbnail\":\"http://127.0.0.1:9/t.jpg\"}}"});
+        script(QStringLiteral("slowthumb.sniff"),
+               {"sleep 600", "out {\"type\":\"sniff\",\"msg\":{\"title\":\"Gone\",\"thumbnail\":\"http://127.0.0.1:9/g.jpg\"}}"});
+    }
+
+    void init()
+    {
+        initSettingsDefaults();
+        QSettings().setValue(kDownload_MaxTask, 1);
+        QSettings().setValue(kConvert_MaxTask, 2);
+        mManager = std::make_unique<SniffMgr>();
+    }
+
+    void cleanup()
+    {
+        mManager.reset();
+        QTest::qWait(50); // deferred deletions
+    }
+
+    void limitsAreClamped_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("downloads");
+        QTest::addColumn<int>("conversions");
+        QTest::newRow("zero") << 0 << 1 << 1;
+        QTest::newRow("negative") << -3 << 1 << 1;
+        QTest::newRow("in range") << 4 << 4 << 4;
+        QTest::newRow("seven") << 7 << 7 << 5;
+        QTest::newRow("too many") << 25 << 10 << 5;
+    }
+
+    void limitsAreClamped()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, downloads);
+        QFETCH(int, conversions);
+        mManager->setMaxDownload(asked);
+        mManager->setMaxConvert(asked);
+        QCOMPARE(mManager->maxDownload(), downloads);
+        QCOMPARE(mManager->maxConvert(), conversions);
+    }
+
+    void queuedTasksRunOneByOneAndAFailureStopsNothing()
+    {
+        SniffTask *failing = add(QStringLiteral("fail"));
+        SniffTask *first = add(QStringLiteral("ok"));
+        SniffTask *second = add(QStringLiteral("ok"));
+        int mostAtOnce = 0;
+        for (SniffTask *task : {failing, first, second})
+            connect(task, &SniffTask::taskStarted, this,
+                    [&] { mostAtOnce = qMax(mostAtOnce, mManager->runningDownloads()); });
+        QSignalSpy moved(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+
+        mManager->schedule();
+        QCOMPARE(failing->mStatus, int(Downloading));
+        QCOMPARE(first->mStatus, int(Waiting)); // earlier tasks first
+        QVERIFY(mManager->keepsAwake());
+
+        QTRY_COMPARE_WITH_TIMEOUT(moved.size(), 2, 30000);
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(failing->mStatus, int(Failed));
+        QCOMPARE(ToolMessage(failing->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString(),
+                 QStringLiteral("HTTP Error 404: Not Found"));
+        QCOMPARE(mManager->downloadingTasks(), QList<SniffTask *>{failing});
+        QCOMPARE(mManager->doneTasks(), (QList<SniffTask *>{second, first})); // newest first
+
+        const QString folder = QSettings().value(kLocation_DownloadDir).toString();
+        QVERIFY(QFile::exists(folder + QLatin1String("/Tune.mp3")));
+        QCOMPARE(msgFilePath(first->mSniffInfo), folder + QLatin1String("/Tune.mp3"));
+        QCOMPARE(msgTitle(first->mSniffInfo), QStringLiteral("Tune")); // two lines in one piece
+        QVERIFY(!QDir(first->mTempDir).exists());
+        QTRY_VERIFY(!mManager->keepsAwake());
+    }
+
+    void aCrashedRunFailsItsTask()
+    {
+        SniffTask *task = add(QStringLiteral("crash"));
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QVERIFY(task->mDownloadingInfo.isEmpty());
+    }
+
+    void pauseKillsTheRunAndStartsTheNext()
+    {
+        SniffTask *hanging = add(QStringLiteral("hang"));
+        SniffTask *next = add(QStringLiteral("ok"));
+        mManager->schedule();
+        QTRY_VERIFY(!hanging->mDownloadingInfo.isEmpty());
+
+        mManager->pauseTask(hanging, false);
+        QCOMPARE(hanging->mStatus, int(Paused));
+        QTRY_COMPARE_WITH_TIMEOUT(next->mStatus, int(Finished), 30000);
+        QCOMPARE(hanging->mStatus, int(Paused));
+
+        mManager->resumeTask(hanging);
+        QCOMPARE(hanging->mStatus, int(Downloading));
+        mManager->pauseAllDownloads();
+        QCOMPARE(hanging->mStatus, int(Paused));
+        QTRY_COMPARE(mManager->runningDownloads(), 0);
+    }
+
+    void aResumedTaskIsNotFailedByItsOldRun()
+    {
+        SniffTask *task = add(QStringLiteral("hang"));
+        mManager->schedule();
+        QTRY_VERIFY(!task->mDownloadingInfo.isEmpty());
+        mManager->pauseTask(task, false);
+        mManager->resumeTask(task); // the killed run has not reported its end yet
+        QCOMPARE(task->mStatus, int(Downloading));
+        QTest::qWait(MyProcessGraceMs);
+        QCOMPARE(task->mStatus, int(Downloading));
+        mManager->pauseTask(task, false);
+    }
+
+    void removal_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("startFirst");
+        QTest::newRow("waiting") << QStringLiteral("hang") << false;
+        QTest::newRow("running") << QStringLiteral("hang") << true;
+        QTest::newRow("converting stage") << QStringLiteral("hangconverting") << true;
+    }
+
+    void removal()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, startFirst);
+        SniffTask *blocker = nullptr;
+        if (!startFirst) {
+            blocker = add(QStringLiteral("hang"));
+            mManager->schedule();
+        }
+        QPointer<SniffTask> task = add(scenario);
+        mManager->schedule();
+        if (startFirst)
+            QTRY_VERIFY(task->mStatus == Downloading || task->mStatus == Converting);
+        QSignalSpy deleted(mManager.get(), &SniffMgr::mgrDeleteDownloadingTask);
+        const QString tempDir = task->mTempDir;
+
+        mManager->removeDownloadingTask(task);
+        QVERIFY(!mManager->downloadingTasks().contains(task.data()));
+        QCOMPARE(deleted.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 15000);
+        QTRY_COMPARE(mManager->runningDownloads(), blocker ? 1 : 0);
+        QTRY_VERIFY(!QDir(tempDir).exists());
+        if (blocker)
+            mManager->removeAllDownloading();
+        QCOMPARE(mManager->downloadingTasks().size(), 0);
+    }
+
+    void resumeAllRetriesFailuresButLeavesRunsAlone()
+    {
+        mManager->setMaxDownload(2);
+        SniffTask *converting = add(QStringLiteral("hangconverting"));
+        SniffTask *failing = add(QStringLiteral("fail"));
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(failing->mStatus, int(Failed), 15000);
+        QTRY_COMPARE(converting->mStatus, int(Converting));
+        QSignalSpy restarted(converting, &SniffTask::taskStarted);
+        QSignalSpy retried(failing, &SniffTask::taskStarted);
+
+        mManager->resumeAllDownloads();
+        QCOMPARE(converting->mStatus, int(Converting));
+        QCOMPARE(restarted.size(), 0);
+        QCOMPARE(retried.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(failing->mStatus, int(Failed), 15000);
+        mManager->pauseAllDownloads();
+    }
+
+    void thumbnailJobsRunOneAtATime()
+    {
+        add(QStringLiteral("hang"));
+        SniffTask *second = add(QStringLiteral("pending"));
+        SniffTask *third = add(QStringLiteral("pending"));
+        int mostAtOnce = 0;
+        for (SniffTask *task : {second, third})
+            connect(task, &SniffTask::taskSniffed, this,
+                    [&] { mostAtOnce = qMax(mostAtOnce, mManager->runningThumbnails()); });
+        mManager->schedule();
+        QCOMPARE(mManager->runningThumbnails(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!msgThumbnail(third->mSniffInfo).isEmpty(), 15000);
+        QVERIFY(!msgThumbnail(second->mSniffInfo).isEmpty());
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(second->mStatus, int(Waiting)); // a thumbnail job never changes the status
+        QTRY_COMPARE(mManager->runningThumbnails(), 0);
+        mManager->pauseAllDownloads();
+    }
+
+    void aRemovedTaskIsForgottenByItsThumbnailJob()
+    {
+        add(QStringLiteral("hang"));
+        QPointer<SniffTask> waiting = add(QStringLiteral("slowthumb"));
+        mManager->schedule();
+        QCOMPARE(mManager->runningThumbnails(), 1);
+        mManager->startThumbJob(waiting); // a second job, as a row may start one
+        mManager->removeDownloadingTask(waiting);
+        QTRY_VERIFY(waiting.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(mManager->runningThumbnails(), 0, 15000);
+        mManager->pauseAllDownloads();
+    }
+
+    void removingEveryConversionWhileTheyRun()
+    {
+        QList<QPointer<SniffTask>> tasks;
+        for (int i = 0; i < 3; ++i) {
+            SniffTask *task = mManager->createTask(mScripts + QLatin1String("/hangconverting"), {}, 1);
+            mManager->addConvertTask(task);
+            task->setStatus(Preprocessed);
+            tasks += task;
+        }
+        mManager->resumeAllConversions();
+        QTRY_COMPARE(tasks.at(1)->mStatus, int(Converting));
+        QCOMPARE(mManager->runningConversions(), 2);
+        QVERIFY(mManager->keepsAwake());
+
+        mManager->removeAllConverting();
+        QVERIFY(mManager->convertingTasks().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(tasks.cbegin(), tasks.cend(),
+                                             [](const QPointer<SniffTask> &t) { return t.isNull(); }),
+                                 15000);
+        QCOMPARE(mManager->runningConversions(), 0);
+        QVERIFY(!mManager->keepsAwake());
+    }
+
+private:
+    static constexpr int MyProcessGraceMs = 2500;
+
+    void script(const QString &name, std::initializer_list<const char *> lines)
+    {
+        QFile file(mScripts + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (const char *line : lines)
+            file.write(QByteArray(line) + '\n');
+    }
+
+    SniffTask *add(const QString &scenario)
+    {
+        SniffTask *task = mManager->createTask(QLatin1String("https://fake.test/") + scenario, {}, 0);
+        mManager->addDownloadTask(task);
+        return task;
+    }
+
+    QString mScripts;
+    std::unique_ptr<SniffMgr> mManager;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestSniffMgr)
+#include "tst_sniffmgr.moc"
