@@ -182,6 +182,290 @@ private slots:
         QVERIFY2(finished.value(QLatin1String("exception")).toString().contains(text),
                  qPrintable(finished.value(QLatin1String("exception")).toString()));
     }
+    void proxyWithLoginCarriesTheDownloadAndKeepsThePasswordSecret()
+    {
+        const QString password = QStringLiteral("pr0xy-S3cret:@%word");
+        MediaServer proxied;
+        QVERIFY(proxied.start(QStringLiteral("listener"), password));
+        const QString folder = newJobFolder(QStringLiteral("proxy"));
+        QJsonObject params = downloadParams(proxied.url(QStringLiteral("/media/viaproxy.mp3?seconds=2")), folder);
+        QJsonObject downloader = params.value(QLatin1String("downloader")).toObject();
+        downloader.insert(QStringLiteral("proxy"), QJsonObject{{QStringLiteral("protocol"), QStringLiteral("http")},
+                                                               {QStringLiteral("host"), QStringLiteral("127.0.0.1")},
+                                                               {QStringLiteral("port"), QString::number(proxied.proxyPort())},
+                                                               {QStringLiteral("username"), QStringLiteral("listener")},
+                                                               {QStringLiteral("password"), password}});
+        params.insert(QStringLiteral("downloader"), downloader);
+        const QString paramPath = writeParams(mWork.path(), params);
+
+        QProcess tool;
+        tool.start(toolPath(), {paramPath});
+        QVERIFY(tool.waitForStarted());
+        // Every command line on the machine stays free of the password while the job runs.
+        const QByteArray secret = password.toUtf8();
+        while (!tool.waitForFinished(20)) {
+            const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+            for (const QString &pid : processes) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (commandLine.open(QIODevice::ReadOnly))
+                    QVERIFY2(!commandLine.readAll().contains(secret), qPrintable(pid));
+            }
+        }
+        const QByteArray output = tool.readAllStandardOutput() + tool.readAllStandardError();
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY(!output.contains(secret));
+        QFile log(mWork.filePath(QStringLiteral("vidoray-dl.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(!log.readAll().contains(secret));
+
+        bool mediaViaProxy = false;
+        for (const QJsonObject &event : proxied.events()) {
+            if (event.value(QLatin1String("event")).toString() == QLatin1String("request"))
+                QCOMPARE(event.value(QLatin1String("via")).toString(), QStringLiteral("test-proxy"));
+            if (event.value(QLatin1String("event")).toString() == QLatin1String("proxied")
+                && event.value(QLatin1String("path")).toString() == QLatin1String("/media/viaproxy.mp3"))
+                mediaViaProxy = true;
+        }
+        QVERIFY(mediaViaProxy);
+    }
+
+    void convertsOneSourceToEveryFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("kbps");
+        QTest::newRow("MP3") << QStringLiteral("mp3") << QStringLiteral("128K") << QStringLiteral("mp3") << 128;
+        QTest::newRow("M4A") << QStringLiteral("m4a") << QStringLiteral("128K") << QStringLiteral("aac") << 128;
+        QTest::newRow("AAC") << QStringLiteral("aac") << QStringLiteral("64K") << QStringLiteral("aac") << 64;
+        QTest::newRow("OGG") << QStringLiteral("ogg") << QStringLiteral("128K") << QStringLiteral("vorbis") << 128;
+        QTest::newRow("MKA") << QStringLiteral("mka") << QStringLiteral("128K") << QStringLiteral("opus") << 128;
+        QTest::newRow("WAV") << QStringLiteral("wav") << QStringLiteral("origin") << QStringLiteral("pcm_s16le") << 1411;
+        QTest::newRow("AIFF") << QStringLiteral("aiff") << QStringLiteral("origin") << QStringLiteral("pcm_s16be") << 1411;
+        QTest::newRow("FLAC") << QStringLiteral("flac") << QStringLiteral("origin") << QStringLiteral("flac") << 0;
+    }
+
+    void convertsOneSourceToEveryFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(QString, codec);
+        QFETCH(int, kbps);
+        // A name FFmpeg would misread without the file: prefix.
+        const QString source = mWork.filePath(QStringLiteral("-source: mix.wav"));
+        if (!QFileInfo::exists(source)) {
+            QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                       {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                        QStringLiteral("anoisesrc=color=pink:sample_rate=44100:duration=3"),
+                                        QStringLiteral("-ac"), QStringLiteral("2"), QLatin1String("file:") + source}),
+                     0);
+        }
+        const QString folder = newJobFolder(QStringLiteral("convert-") + format);
+        const QJsonObject params{
+            {QStringLiteral("ffmpeg_location"), ffmpegFolder()},
+            {QStringLiteral("log_path"), mWork.path()},
+            {QStringLiteral("media_type"), QStringLiteral("audio")},
+            {QStringLiteral("uuid"), QStringLiteral("0a1b2c3d")},
+            {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                      {QStringLiteral("preset"), presetPath(format)},
+                                                      {QStringLiteral("save_path"), folder},
+                                                      {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+                                                      {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), quality}}}}}};
+        const Result result = run(writeParams(mWork.path(), params));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.types().contains(QStringLiteral("converting")));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        const QString file = finished.value(QLatin1String("filepath")).toString();
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("source_ mix.") + format);
+        QCOMPARE(finished.value(QLatin1String("filetype")).toString(), format.toUpper());
+
+        const QJsonObject report = probe(file);
+        const QJsonObject audio = firstStream(report, QStringLiteral("audio"));
+        QCOMPARE(audio.value(QLatin1String("codec_name")).toString(), codec);
+        QString bitRate = audio.value(QLatin1String("bit_rate")).toString();
+        if (bitRate.isEmpty())
+            bitRate = report.value(QLatin1String("format")).toObject().value(QLatin1String("bit_rate")).toString();
+        const double measured = bitRate.toDouble() / 1000;
+        if (kbps > 0)
+            QVERIFY2(measured > kbps * 0.85 && measured < kbps * 1.15, qPrintable(bitRate));
+        else
+            QVERIFY2(measured > 300, qPrintable(bitRate));
+    }
+
+    void sourceWithoutAudioFailsWithCodeTwo()
+    {
+        const QString source = mWork.filePath(QStringLiteral("not-media.mp3"));
+        QFile text(source);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("just some text, no audio at all\n");
+        text.close();
+        const QString folder = newJobFolder(QStringLiteral("no-audio"));
+        const QJsonObject params{{QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("origin")}}}}}};
+        const Result result = run(writeParams(mWork.path(), params));
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.last(QStringLiteral("finished")).value(QLatin1String("exception")).toString(), QStringLiteral("2"));
+        QCOMPARE(filesIn(folder), QStringList());
+    }
+
+    void stoppingDuringConversionLeavesNoFfmpeg_data()
+    {
+        QTest::addColumn<bool>("closeInput");
+        QTest::newRow("terminated") << false;
+        QTest::newRow("application gone") << true;
+    }
+
+    void stoppingDuringConversionLeavesNoFfmpeg()
+    {
+        QFETCH(bool, closeInput);
+        const QString source = mWork.filePath(QStringLiteral("long.wav"));
+        if (!QFileInfo::exists(source)) {
+            QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                       {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                        QStringLiteral("anoisesrc=sample_rate=44100:duration=600"),
+                                        QStringLiteral("-ac"), QStringLiteral("2"), source}),
+                     0);
+        }
+        const QString folder = newJobFolder(closeInput ? QStringLiteral("stop-eof") : QStringLiteral("stop-term"));
+        const QJsonObject params{{QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("320K")}}}}}};
+        QProcess tool;
+        QByteArray output;
+        connect(&tool, &QProcess::readyReadStandardOutput, this, [&] { output += tool.readAllStandardOutput(); });
+        tool.start(toolPath(), {writeParams(folder, params)});
+        QVERIFY(tool.waitForStarted());
+        qint64 ffmpeg = 0;
+        auto converting = [&] {
+            for (const QJsonObject &line : parseLines(output)) {
+                if (line.value(QLatin1String("type")).toString() == QLatin1String("converting"))
+                    ffmpeg = line.value(QLatin1String("msg")).toObject().value(QLatin1String("pid")).toString().toLongLong();
+            }
+            return ffmpeg > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(converting(), 60000);
+        QVERIFY(processAlive(ffmpeg));
+
+        if (closeInput)
+            tool.closeWriteChannel();
+        else
+            ::kill(pid_t(tool.processId()), SIGTERM);
+        QVERIFY(tool.waitForFinished(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(!processAlive(ffmpeg), 30000);
+        for (const QJsonObject &line : parseLines(output))
+            QVERIFY(line.value(QLatin1String("msg")).toObject().value(QLatin1String("ret_code")).toInt(-1) != 0);
+    }
+
+    void stoppedDownloadResumesItsPartialFile()
+    {
+        const QString folder = newJobFolder(QStringLiteral("resume"));
+        const QString url = mServer.url(QStringLiteral("/media/resume.mp3?seconds=20&kind=noise"));
+        const QString paramPath = writeParams(mWork.path(), downloadParams(url, folder));
+        mServer.setRate(40000);
+
+        QProcess tool;
+        QByteArray output;
+        connect(&tool, &QProcess::readyReadStandardOutput, this, [&] { output += tool.readAllStandardOutput(); });
+        tool.start(toolPath(), {paramPath});
+        QVERIFY(tool.waitForStarted());
+        auto partlyDownloaded = [&] {
+            for (const QJsonObject &line : parseLines(output)) {
+                if (line.value(QLatin1String("type")).toString() == QLatin1String("downloading")
+                    && line.value(QLatin1String("msg")).toObject().value(QLatin1String("progress")).toDouble() > 0.1)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(partlyDownloaded(), 60000);
+        ::kill(pid_t(tool.processId()), SIGTERM);
+        QVERIFY(tool.waitForFinished(60000));
+        mServer.setRate(0);
+        const qint64 partial = QFileInfo(QDir(folder).filePath(QStringLiteral("media.download.part"))).size();
+        QVERIFY(partial > 0);
+
+        const Result again = run(paramPath);
+        QCOMPARE(again.exitCode, 0);
+        bool resumed = false;
+        for (const QJsonObject &event : mServer.events()) {
+            const QString range = event.value(QLatin1String("range")).toString();
+            if (event.value(QLatin1String("path")).toString() == QLatin1String("/media/resume.mp3")
+                && range.startsWith(QLatin1String("bytes=")) && range.mid(6).section(QLatin1Char('-'), 0, 0).toLongLong() > 0)
+                resumed = true;
+        }
+        QVERIFY(resumed);
+        QCOMPARE(probe(again.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString())
+                     .value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble() > 19.5,
+                 true);
+    }
+
+    void badInputEndsWithOneFinishedLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected");
+        const QString folder = mWork.filePath(QStringLiteral("bad-input"));
+        const QByteArray preset = presetPath(QStringLiteral("mp3")).toUtf8();
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("cannot be read");
+        QTest::newRow("not JSON") << QByteArray("{ this is not json") << QStringLiteral("not a JSON object");
+        QTest::newRow("local file address")
+            << QByteArray("{\"downloader\": {\"url\": \"file:///etc/passwd\", \"save_path\": \"" + folder.toUtf8()
+                          + "\"}, \"converter\": {\"input\": \"downloader\", \"preset\": \"" + preset + "\"}}")
+            << QStringLiteral("Not an http or https address");
+        QTest::newRow("option as address")
+            << QByteArray("{\"downloader\": {\"url\": \"--exec=touch x\", \"save_path\": \"" + folder.toUtf8()
+                          + "\"}, \"converter\": {\"input\": \"downloader\", \"preset\": \"" + preset + "\"}}")
+            << QStringLiteral("Not an http or https address");
+        QTest::newRow("missing source")
+            << QByteArray("{\"converter\": {\"input\": \"/nonexistent/song.mp3\", \"save_path\": \"" + folder.toUtf8()
+                          + "\", \"preset\": \"" + preset + "\"}}")
+            << QStringLiteral("source file does not exist");
+    }
+
+    void badInputEndsWithOneFinishedLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        const QString folder = newJobFolder(QStringLiteral("bad-input"));
+        QString paramPath = mWork.filePath(QStringLiteral("bad-param.json"));
+        QFile::remove(paramPath);
+        if (content.isEmpty()) {
+            paramPath = mWork.filePath(QStringLiteral("no-such-param.json"));
+        } else {
+            QFile file(paramPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const Result result = run(paramPath);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.types(), QStringList({QStringLiteral("finished")}));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QVERIFY(finished.value(QLatin1String("ret_code")).toInt() != 0);
+        QVERIFY2(finished.value(QLatin1String("exception")).toString().contains(expected),
+                 qPrintable(finished.value(QLatin1String("exception")).toString()));
+        QCOMPARE(filesIn(folder), QStringList());
+    }
+
+    void sniffOnlyReportsThePageWithoutDownloading()
+    {
+        const QString folder = newJobFolder(QStringLiteral("sniff"));
+        const QString page = QStringLiteral("/page/sniffed.html?seconds=2&kind=audio&title=Quiet%20Song");
+        const QJsonObject params{{QStringLiteral("url"), mServer.url(page)}, {QStringLiteral("sniff_only"), QStringLiteral("true")}};
+        const int before = mServer.events().size();
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.types(), QStringList({QStringLiteral("param"), QStringLiteral("sniff")}));
+        const QJsonObject sniff = result.last(QStringLiteral("sniff"));
+        QVERIFY(sniff.value(QLatin1String("title")).toString().startsWith(QLatin1String("Quiet Song")));
+        QVERIFY(sniff.value(QLatin1String("thumbnail")).toString().endsWith(QLatin1String("/cover.jpg")));
+        const QVector<QJsonObject> events = mServer.events();
+        for (int i = before; i < events.size(); ++i)
+            QVERIFY(!events.at(i).value(QLatin1String("path")).toString().startsWith(QLatin1String("/media/")));
+        QCOMPARE(filesIn(folder), QStringList({QStringLiteral("param.json")}));
+    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestVidorayDl)
