@@ -33,7 +33,7 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
             arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tag.second;
     }
     arguments << QStringLiteral("-c:a") << preset.codec();
-    if (request.kbps > 0)
+    if (request.kbps > 0 && !preset.isLossless())
         arguments << QStringLiteral("-b:a") << QString::number(request.kbps) + QLatin1Char('k');
     arguments << preset.extraOptions();
     arguments << QStringLiteral("-f") << preset.container() << filePath(request.output);

@@ -55,8 +55,6 @@ QString toLrc(const QByteArray &subtitles, const QString &title)
     const QStringList lines = text.split(QLatin1Char('\n'));
 
     QString lrc;
-    if (!title.isEmpty())
-        lrc += QStringLiteral("[ti:%1]\n").arg(title.simplified());
     QString previous;
     for (int i = 0; i < lines.size(); ++i) {
         const qint64 start = cueStart(lines.at(i));
@@ -71,7 +69,9 @@ QString toLrc(const QByteArray &subtitles, const QString &title)
         lrc += stamp(start) + line + QLatin1Char('\n');
         previous = line;
     }
-    return lrc;
+    if (lrc.isEmpty() || title.isEmpty())
+        return lrc;
+    return QStringLiteral("[ti:%1]\n").arg(title.simplified()) + lrc;
 }
 
 } // namespace LyricConverter

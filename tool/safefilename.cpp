@@ -51,9 +51,10 @@ QString fromTitle(const QString &title, const QString &fallback)
     name.reserve(title.size());
     bool lastWasSpace = false;
     for (const QChar c : title) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        const bool space = c.isSpace();
+        if (!space && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
             continue;
-        const QChar mapped = isForbidden(c) ? QLatin1Char('_') : (c.isSpace() ? QLatin1Char(' ') : c);
+        const QChar mapped = isForbidden(c) ? QLatin1Char('_') : (space ? QLatin1Char(' ') : c);
         if (mapped == QLatin1Char(' ') && lastWasSpace)
             continue;
         lastWasSpace = mapped == QLatin1Char(' ');
