@@ -16,7 +16,7 @@
 
 namespace {
 
-const QLatin1String kEncodingName("encoding.part");
+const QLatin1String kEncodingName(".encoding.part");
 
 // The first audio stream of ffprobe's report, or an empty object.
 QJsonObject audioStream(const QJsonObject &report)

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr qint64 kProgressIntervalMs = 250;
-const QLatin1String kEncodingName("encoding.part");
+const QLatin1String kEncodingName(".encoding.part");
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
 {
@@ -157,13 +157,13 @@ void DownloadJob::prepareCover()
     // The site named the picture; the cover's name and type are ours. A copy, because yt-dlp
     // still moves its own file when the download ends.
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png")) {
-        mCoverPath = jobFile(suffix == QLatin1String("png") ? QStringLiteral("cover.png") : QStringLiteral("cover.jpg"));
+        mCoverPath = jobFile(suffix == QLatin1String("png") ? QStringLiteral(".cover.png") : QStringLiteral(".cover.jpg"));
         QFile::remove(mCoverPath);
         if (!QFile::copy(fetched, mCoverPath))
             mCoverPath.clear();
         return writeSniff();
     }
-    const QString source = jobFile(QStringLiteral("cover.source"));
+    const QString source = jobFile(QStringLiteral(".cover.source"));
     QFile::remove(source);
     if (!QFile::copy(fetched, source))
         return writeSniff();
@@ -178,7 +178,7 @@ void DownloadJob::prepareCover()
         else if (mFetched)
             encode();
     });
-    mCoverPath = jobFile(QStringLiteral("cover.jpg"));
+    mCoverPath = jobFile(QStringLiteral(".cover.jpg"));
     mCoverProcess->startProgram(mFfmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
                                           QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
                                           QStringLiteral("-i"), FfmpegCommand::filePath(source),
@@ -278,11 +278,11 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 QString DownloadJob::writeLyrics(const QString &audioPath) const
 {
     const QDir folder(mParams.savePath);
-    const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files, QDir::Name);
+    const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
     // The exact language first, then a regional variant such as en-GB.
     QString chosen;
     for (const QString &name : found) {
-        const QString language = name.section(QLatin1Char('.'), 1, 1);
+        const QString language = name.mid(YtDlpCommand::kSubtitleName.size() + 1).section(QLatin1Char('.'), 0, 0);
         if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
             chosen = name;
     }
@@ -307,7 +307,7 @@ void DownloadJob::removeIntermediates() const
     QFile::remove(jobFile(YtDlpCommand::kMediaName));
     const QStringList leftovers = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*"),
                                                     YtDlpCommand::kCoverName + QLatin1String(".*")},
-                                                   QDir::Files);
+                                                   QDir::Files | QDir::Hidden);
     for (const QString &name : leftovers)
         QFile::remove(folder.filePath(name));
 }

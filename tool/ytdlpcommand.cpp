@@ -7,9 +7,9 @@ namespace YtDlpCommand {
 
 const QLatin1String kInfoTag("vidoray:info ");
 const QLatin1String kProgressTag("vidoray:progress ");
-const QLatin1String kMediaName("media.download");
-const QLatin1String kCoverName("thumb");
-const QLatin1String kSubtitleName("subs");
+const QLatin1String kMediaName(".media.download");
+const QLatin1String kCoverName(".thumb");
+const QLatin1String kSubtitleName(".subs");
 
 namespace {
 

@@ -12,7 +12,8 @@ namespace YtDlpCommand {
 // Prefixes of the lines our templates make yt-dlp print.
 extern const QLatin1String kInfoTag;
 extern const QLatin1String kProgressTag;
-// Fixed names inside the job's folder: the fetched media, its cover, its subtitles.
+// Fixed names inside the job's folder: the fetched media, its cover, its subtitles. They
+// start with a dot, which no name made from a title does.
 extern const QLatin1String kMediaName;
 extern const QLatin1String kCoverName;
 extern const QLatin1String kSubtitleName;

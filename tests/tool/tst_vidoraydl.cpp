@@ -66,6 +66,7 @@ private slots:
                  QStringLiteral("aac"));
         // Only the result is left: the fetched media and its leftovers are gone.
         QCOMPARE(filesIn(folder).filter(QStringLiteral("media.")), QStringList());
+        QCOMPARE(filesIn(folder).filter(QStringLiteral(".part")), QStringList());
     }
 
     void pageWithVideoAndSubtitlesGivesTaggedAudioAndLyrics()
@@ -105,6 +106,11 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("[00:00.50]First line of the song")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("[00:02.00]Second line & more")));
         QCOMPARE(filesIn(folder).filter(QStringLiteral(".lrc")).size(), 1);
+        // What yt-dlp fetched under our fixed names is gone; the cover stays for the application.
+        for (const QString &name : filesIn(folder)) {
+            for (const char *prefix : {".media", ".subs", ".thumb", ".encoding"})
+                QVERIFY2(!name.startsWith(QLatin1String(prefix)), qPrintable(name));
+        }
     }
 
     void podcastFeedListsEntriesAndDownloadsANumberedEntry_data()
@@ -385,7 +391,7 @@ private slots:
         ::kill(pid_t(tool.processId()), SIGTERM);
         QVERIFY(tool.waitForFinished(60000));
         mServer.setRate(0);
-        const qint64 partial = QFileInfo(QDir(folder).filePath(QStringLiteral("media.download.part"))).size();
+        const qint64 partial = QFileInfo(QDir(folder).filePath(QStringLiteral(".media.download.part"))).size();
         QVERIFY(partial > 0);
 
         const Result again = run(paramPath);
