@@ -29,6 +29,19 @@ QJsonObject audioStream(const QJsonObject &report)
     return QJsonObject();
 }
 
+// The index of the source's embedded cover picture, or -1.
+int coverStream(const QJsonObject &report)
+{
+    const QJsonArray streams = report.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue &value : streams) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QLatin1String("codec_type")).toString() == QLatin1String("video")
+            && stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1)
+            return stream.value(QLatin1String("index")).toInt(-1);
+    }
+    return -1;
+}
+
 } // namespace
 
 ConversionJob::ConversionJob(const ToolParams &params, QObject *parent)
@@ -87,6 +100,7 @@ void ConversionJob::onProbed(int exitCode)
     request.output = QDir(mParams.savePath).filePath(kEncodingName);
     request.kbps = mKbps;
     request.keepSourceTags = true;
+    request.inputCoverStream = coverStream(report);
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &ConversionJob::onEncoded);
     mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), durationMs);

@@ -16,13 +16,15 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
                           QStringLiteral("-progress"), QStringLiteral("pipe:1"),
                           QStringLiteral("-stats_period"), QStringLiteral("0.5"),
                           QStringLiteral("-i"), filePath(request.input)};
-    const bool withCover = !request.cover.isEmpty() && preset.canEmbedCover();
-    if (withCover)
+    const bool separateCover = !request.cover.isEmpty() && preset.canEmbedCover();
+    const bool ownCover = !separateCover && request.inputCoverStream >= 0 && preset.canEmbedCover();
+    if (separateCover)
         arguments << QStringLiteral("-i") << filePath(request.cover);
     arguments << QStringLiteral("-map") << QStringLiteral("0:a:0");
-    if (withCover) {
+    if (separateCover || ownCover) {
         // Video thumbnails are 16:9; a cover is square, cut from the middle.
-        arguments << QStringLiteral("-map") << QStringLiteral("1:v:0")
+        arguments << QStringLiteral("-map")
+                  << (separateCover ? QStringLiteral("1:v:0") : QStringLiteral("0:%1").arg(request.inputCoverStream))
                   << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3")
                   << QStringLiteral("-filter:v") << QStringLiteral("crop='min(iw,ih)':'min(iw,ih)'")
                   << QStringLiteral("-disposition:v:0") << QStringLiteral("attached_pic");

@@ -12,6 +12,7 @@ struct EncodeRequest
 {
     QString input;
     QString cover;            // a picture to embed, or empty
+    int inputCoverStream = -1; // or the input's own cover picture: its stream index
     QString output;
     int kbps = 0;             // 0: the format's own (lossless) rate
     bool keepSourceTags = false;

@@ -118,16 +118,53 @@ QJsonObject firstStream(const QJsonObject &report, const QString &codecType)
     return QJsonObject();
 }
 
-bool processAlive(qint64 pid)
+namespace {
+
+// The fields after the command name in /proc/<pid>/stat: state, parent, group...
+QList<QByteArray> statFields(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    // The state follows the command name in parentheses: Z is a zombie, X is dead.
+        return {};
     const QByteArray text = stat.readAll();
     const int close = text.lastIndexOf(')');
-    const char state = close > 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
-    return state != 'Z' && state != 'X';
+    return close > 0 ? text.mid(close + 2).split(' ') : QList<QByteArray>();
+}
+
+bool isLiving(const QList<QByteArray> &fields)
+{
+    // Z is a zombie, X is dead.
+    return fields.size() > 2 && fields.at(0) != "Z" && fields.at(0) != "X";
+}
+
+} // namespace
+
+bool processAlive(qint64 pid)
+{
+    return isLiving(statFields(pid));
+}
+
+QVector<qint64> groupMembers(qint64 group)
+{
+    QVector<qint64> members;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        const QList<QByteArray> fields = statFields(pid);
+        if (isLiving(fields) && fields.at(2).toLongLong() == group)
+            members.append(pid);
+    }
+    return members;
+}
+
+bool makeMedia(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("ffmpeg"),
+                             QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                         QStringLiteral("-y")} + arguments) == 0;
 }
 
 } // namespace ToolTest

@@ -44,4 +44,10 @@ QJsonObject firstStream(const QJsonObject &report, const QString &codecType);
 // True while the process exists and is not a zombie.
 bool processAlive(qint64 pid);
 
+// The living processes of a process group.
+QVector<qint64> groupMembers(qint64 group);
+
+// Runs ffmpeg with these arguments (after "-nostdin -v error -y"); true on success.
+bool makeMedia(const QStringList &arguments);
+
 } // namespace ToolTest

@@ -79,6 +79,19 @@ private slots:
         QVERIFY(!wav.contains(QStringLiteral("-b:a")));
     }
 
+    void keepsTheSourcesOwnCoverWhereTheFormatTakesOne()
+    {
+        EncodeRequest request;
+        request.input = QStringLiteral("/music/song.mp3");
+        request.output = QStringLiteral("/job/.encoding.part");
+        request.inputCoverStream = 1;
+        const QStringList m4a = FfmpegCommand::encodeArguments(preset(QStringLiteral("m4a")), request);
+        QCOMPARE(m4a.count(QStringLiteral("-i")), 1);
+        QVERIFY(m4a.contains(QStringLiteral("0:1")));
+        QVERIFY(m4a.contains(QStringLiteral("attached_pic")));
+        QVERIFY(!FfmpegCommand::encodeArguments(preset(QStringLiteral("ogg")), request).contains(QStringLiteral("0:1")));
+    }
+
     void readsDurationAndProgress()
     {
         QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: 00:04:00.52, start: 0.000000, bitrate: 128 kb/s"), qint64(240520));

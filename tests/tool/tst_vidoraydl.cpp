@@ -260,12 +260,9 @@ private slots:
         // A name FFmpeg would misread without the file: prefix.
         const QString source = mWork.filePath(QStringLiteral("-source: mix.wav"));
         if (!QFileInfo::exists(source)) {
-            QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
-                                       {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                        QStringLiteral("anoisesrc=color=pink:sample_rate=44100:duration=3"),
-                                        QStringLiteral("-ac"), QStringLiteral("2"), QLatin1String("file:") + source}),
-                     0);
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("anoisesrc=color=pink:sample_rate=44100:duration=3"),
+                               QStringLiteral("-ac"), QStringLiteral("2"), QLatin1String("file:") + source}));
         }
         const QString folder = newJobFolder(QStringLiteral("convert-") + format);
         const QJsonObject params{
@@ -299,6 +296,30 @@ private slots:
             QVERIFY2(measured > 300, qPrintable(bitRate));
     }
 
+    void conversionKeepsTheSourcesCover()
+    {
+        const QString source = mWork.filePath(QStringLiteral("with cover.mp3"));
+        QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc=size=320x180:duration=0.2:rate=5"), QStringLiteral("-map"), QStringLiteral("0:a"),
+                           QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                           QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v:0"),
+                           QStringLiteral("attached_pic"), QStringLiteral("-metadata"), QStringLiteral("artist=Someone"), source}));
+        const QString folder = newJobFolder(QStringLiteral("convert-cover"));
+        const QJsonObject params{{QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("m4a"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("origin")}}}}}};
+        const Result result = run(writeParams(mWork.path(), params));
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject report = probe(result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString());
+        const QJsonObject cover = firstStream(report, QStringLiteral("video"));
+        QCOMPARE(cover.value(QLatin1String("width")).toInt(), 180);
+        QCOMPARE(cover.value(QLatin1String("height")).toInt(), 180);
+        QCOMPARE(report.value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject()
+                     .value(QLatin1String("artist")).toString(), QStringLiteral("Someone"));
+    }
+
     void sourceWithoutAudioFailsWithCodeTwo()
     {
         const QString source = mWork.filePath(QStringLiteral("not-media.mp3"));
@@ -329,12 +350,9 @@ private slots:
         QFETCH(bool, closeInput);
         const QString source = mWork.filePath(QStringLiteral("long.wav"));
         if (!QFileInfo::exists(source)) {
-            QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
-                                       {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                        QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                        QStringLiteral("anoisesrc=sample_rate=44100:duration=600"),
-                                        QStringLiteral("-ac"), QStringLiteral("2"), source}),
-                     0);
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("anoisesrc=sample_rate=44100:duration=600"),
+                               QStringLiteral("-ac"), QStringLiteral("2"), source}));
         }
         const QString folder = newJobFolder(closeInput ? QStringLiteral("stop-eof") : QStringLiteral("stop-term"));
         const QJsonObject params{{QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
@@ -357,12 +375,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(converting(), 60000);
         QVERIFY(processAlive(ffmpeg));
 
+        const qint64 group = tool.processId();
+        QVERIFY(groupMembers(group).contains(ffmpeg));
         if (closeInput)
             tool.closeWriteChannel();
         else
             ::kill(pid_t(tool.processId()), SIGTERM);
         QVERIFY(tool.waitForFinished(60000));
         QTRY_VERIFY_WITH_TIMEOUT(!processAlive(ffmpeg), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(groupMembers(group).isEmpty(), 30000);
         for (const QJsonObject &line : parseLines(output))
             QVERIFY(line.value(QLatin1String("msg")).toObject().value(QLatin1String("ret_code")).toInt(-1) != 0);
     }
@@ -388,8 +409,12 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(partlyDownloaded(), 60000);
+        const qint64 group = tool.processId();
+        QVERIFY(groupMembers(group).size() >= 2);
         ::kill(pid_t(tool.processId()), SIGTERM);
         QVERIFY(tool.waitForFinished(60000));
+        // yt-dlp went with the tool.
+        QTRY_VERIFY_WITH_TIMEOUT(groupMembers(group).isEmpty(), 30000);
         mServer.setRate(0);
         const qint64 partial = QFileInfo(QDir(folder).filePath(QStringLiteral(".media.download.part"))).size();
         QVERIFY(partial > 0);
