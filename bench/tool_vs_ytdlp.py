@@ -106,6 +106,8 @@ def main():
     print(f"vidoray-dl: median {tool_median:.2f} s  ({', '.join(f'{t:.2f}' for t in tool_times)})")
     print(f"yt-dlp -x:  median {ytdlp_median:.2f} s  ({', '.join(f'{t:.2f}' for t in ytdlp_times)})")
     print(f"ratio (vidoray-dl / yt-dlp): {tool_median / ytdlp_median:.2f}  (goal: at most 1.00)")
+    # On a busy machine the fastest rounds show the cost of the job itself best.
+    print(f"ratio of the fastest rounds: {min(tool_times) / min(ytdlp_times):.2f}")
 
 
 if __name__ == "__main__":

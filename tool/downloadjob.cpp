@@ -173,10 +173,9 @@ void DownloadJob::prepareCover()
         if (exitCode != 0)
             mCoverPath.clear();
         writeSniff();
-        if (mFetched && isStopping())
-            fail(FetchFailed, QString());
-        else if (mFetched)
-            encode();
+        if (isStopping())
+            return fail(Stopped, QString());
+        maybeEncode();
     });
     mCoverPath = jobFile(QStringLiteral(".cover.jpg"));
     mCoverProcess->startProgram(mFfmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
@@ -212,11 +211,17 @@ void DownloadJob::onProgress(const YtDlpProgress &progress)
                           {QStringLiteral("speed"), YtDlpOutput::speedText(progress.speed)},
                           {QStringLiteral("filesize"), last ? progress.downloaded : progress.total},
                           {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}});
+    // The media has its final name now; converting it need not wait for yt-dlp to exit.
+    if (last) {
+        mMediaComplete = true;
+        maybeEncode();
+    }
 }
 
 void DownloadJob::onFetched(int exitCode)
 {
     ToolLog::write(QStringLiteral("yt-dlp ended: %1").arg(exitCode));
+    mFetchDone = true;
     if (isStopping() || exitCode != 0) {
         const QString error = mLastError.isEmpty()
             ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exitCode) : mLastError;
@@ -224,11 +229,18 @@ void DownloadJob::onFetched(int exitCode)
     }
     if (!QFileInfo(jobFile(YtDlpCommand::kMediaName)).isFile())
         return fail(FetchFailed, QStringLiteral("The page holds no media to download."));
-    mFetched = true;
     if (mInfo.isEmpty())
         writeSniff();
-    if (!(mCoverProcess && mCoverProcess->isRunning()))
-        encode();
+    mMediaComplete = true;
+    maybeEncode();
+    maybeFinish();
+}
+
+void DownloadJob::maybeEncode()
+{
+    if (!mMediaComplete || mEncoder || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
+        return;
+    encode();
 }
 
 void DownloadJob::encode()
@@ -258,6 +270,16 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
     if (!ok || isStopping())
         return fail(ConvertFailed, error);
+    mEncodeDone = true;
+    mEncodedMs = durationMs;
+    maybeFinish();
+}
+
+void DownloadJob::maybeFinish()
+{
+    // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
+    if (!mFetchDone || !mEncodeDone)
+        return;
     const QString target = SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension());
     if (!QFile::rename(jobFile(kEncodingName), target))
         return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
@@ -266,8 +288,8 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
     removeIntermediates();
 
     const qint64 size = QFileInfo(target).size();
-    const qint64 seconds = (durationMs + 500) / 1000;
-    const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);
+    const qint64 seconds = (mEncodedMs + 500) / 1000;
+    const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
     succeed({{QStringLiteral("filepath"), target},
              {QStringLiteral("filetype"), mPreset.format()},
              {QStringLiteral("filesize"), size},

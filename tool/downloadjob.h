@@ -33,8 +33,10 @@ private:
     QString fetchedCover() const;
     void prepareCover();
     void writeSniff();
+    void maybeEncode();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
+    void maybeFinish();
     QString title() const;
     QString fileBaseName() const;
     QString writeLyrics(const QString &audioPath) const;
@@ -51,6 +53,9 @@ private:
     QString mCoverPath;
     QString mLastError;
     QElapsedTimer mSinceProgress;
-    bool mFetched = false;
+    bool mMediaComplete = false;
+    bool mFetchDone = false;
+    bool mEncodeDone = false;
+    qint64 mEncodedMs = 0;
     int mKbps = 0;
 };

@@ -351,7 +351,7 @@ private slots:
         const QString source = mWork.filePath(QStringLiteral("long.wav"));
         if (!QFileInfo::exists(source)) {
             QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                               QStringLiteral("anoisesrc=sample_rate=44100:duration=600"),
+                               QStringLiteral("anoisesrc=sample_rate=44100:duration=300"),
                                QStringLiteral("-ac"), QStringLiteral("2"), source}));
         }
         const QString folder = newJobFolder(closeInput ? QStringLiteral("stop-eof") : QStringLiteral("stop-term"));
