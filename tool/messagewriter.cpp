@@ -11,16 +11,16 @@ namespace MessageWriter {
 void write(const QString &type, const QJsonObject &msg)
 {
     const QJsonObject line{{QStringLiteral("type"), type}, {QStringLiteral("msg"), msg}};
-    const QString text = QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact));
-    const QByteArray bytes = SecretFilter::redact(text).toUtf8() + '\n';
+    const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
 }
 
 void writeFailure(int retCode, const QString &exception)
 {
+    // Error texts come from the children, which may quote what they were given.
     write(QStringLiteral("finished"),
-          {{QStringLiteral("ret_code"), retCode}, {QStringLiteral("exception"), exception}});
+          {{QStringLiteral("ret_code"), retCode}, {QStringLiteral("exception"), SecretFilter::redact(exception)}});
 }
 
 } // namespace MessageWriter
