@@ -1,29 +1,88 @@
-#include <QCoreApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "tool/conversionjob.h"
+#include "tool/downloadjob.h"
+#include "tool/infojob.h"
+#include "tool/messagewriter.h"
+#include "tool/processcontrol.h"
+#include "tool/secretfilter.h"
+#include "tool/toollog.h"
+#include "tool/toolparams.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
-void printLine(const QString &type, const QJsonObject &msg)
+// Children get this long to stop as on Ctrl+C before the whole group is ended.
+constexpr int kStopGraceMs = 3000;
+
+std::unique_ptr<Job> makeJob(const ToolParams &params)
 {
-    const QByteArray line = QJsonDocument(QJsonObject{{QStringLiteral("type"), type},
-                                                      {QStringLiteral("msg"), msg}})
-                                .toJson(QJsonDocument::Compact);
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    switch (params.mode) {
+    case ToolMode::Download: return std::make_unique<DownloadJob>(params, nullptr);
+    case ToolMode::Conversion: return std::make_unique<ConversionJob>(params, nullptr);
+    case ToolMode::SniffOnly:
+    case ToolMode::Playlist: return std::make_unique<InfoJob>(params, nullptr);
+    }
+    return nullptr;
+}
+
+int badInput(const QString &reason)
+{
+    MessageWriter::writeFailure(2, reason);
+    return 2;
 }
 
 } // namespace
 
-// Placeholder until the real downloader lands: answers every job with a failure.
+// vidoray-dl <parameter file>: one job described by a JSON file, reported as one JSON
+// message per line on standard output.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    printLine(QStringLiteral("finished"),
-              {{QStringLiteral("ret_code"), QStringLiteral("1")},
-               {QStringLiteral("exception"), QStringLiteral("not implemented")}});
-    return 2;
+    ProcessControl::becomeGroupLeader();
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2)
+        return badInput(QStringLiteral("Usage: vidoray-dl <parameter file>"));
+    QFile file(arguments.at(1));
+    if (!file.open(QIODevice::ReadOnly))
+        return badInput(QStringLiteral("The parameter file cannot be read: ") + arguments.at(1));
+    const ToolParamsResult parsed = parseToolParams(file.readAll());
+    file.close();
+    if (!parsed.ok)
+        return badInput(parsed.error);
+
+    const ToolParams &params = parsed.params;
+    SecretFilter::addSecret(params.proxy.password);
+    ToolLog::open(params.logPath);
+    ToolLog::write(QStringLiteral("job %1 %2").arg(modeName(params.mode), params.url + params.inputFile));
+    MessageWriter::write(QStringLiteral("param"), {{QStringLiteral("mode"), modeName(params.mode)},
+                                                   {QStringLiteral("uuid"), params.uuid}});
+
+    std::unique_ptr<Job> job = makeJob(params);
+    bool stopping = false;
+    QObject::connect(job.get(), &Job::ended, &app, [&stopping](int exitCode) {
+        // After a stop, whatever a child left behind goes with the group.
+        if (stopping)
+            ProcessControl::endOwnGroup();
+        QCoreApplication::exit(exitCode);
+    });
+    ProcessControl::watchForStop([&stopping, &job] {
+        if (stopping)
+            return;
+        stopping = true;
+        job->stop();
+        QTimer::singleShot(kStopGraceMs, [] {
+            ToolLog::write(QStringLiteral("children did not stop in time"));
+            ProcessControl::endOwnGroup();
+            QCoreApplication::exit(1);
+        });
+    });
+    QTimer::singleShot(0, job.get(), &Job::start);
+    const int exitCode = app.exec();
+    job.reset();
+    return exitCode;
 }

@@ -1,0 +1,110 @@
+#include "tool/ffmpegcommand.h"
+#include "tests/common/testenvironment.h"
+
+class TestFfmpegCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    static FormatPreset preset(const QString &format)
+    {
+        FormatPreset preset;
+        QString error;
+        const QString path = qEnvironmentVariable("TUNAVO_BIN_DIR") + QLatin1String("/formats/") + format + QLatin1String(".json");
+        if (!preset.load(path, &error))
+            qWarning() << error;
+        return preset;
+    }
+
+private slots:
+    void everyPresetLoads_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char *format : {"mp3", "m4a", "wav", "flac", "ogg", "aac", "aiff", "mka"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+
+    void everyPresetLoads()
+    {
+        QFETCH(QString, format);
+        FormatPreset loaded;
+        QString error;
+        QVERIFY2(loaded.load(qEnvironmentVariable("TUNAVO_BIN_DIR") + QLatin1String("/formats/") + format + QLatin1String(".json"), &error),
+                 qPrintable(error));
+        QCOMPARE(loaded.format(), format.toUpper());
+        QCOMPARE(loaded.extension(), format);
+    }
+
+    void qualitiesMeanBitRates_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("kbps");
+        QTest::newRow("download quality") << QStringLiteral("mp3") << QStringLiteral("256Kb/s") << 0 << 256;
+        QTest::newRow("conversion quality") << QStringLiteral("m4a") << QStringLiteral("128K") << 0 << 128;
+        QTest::newRow("best") << QStringLiteral("mp3") << QStringLiteral("Best") << 0 << 320;
+        QTest::newRow("origin keeps the source") << QStringLiteral("mp3") << QStringLiteral("origin") << 192 << 192;
+        QTest::newRow("origin within the format") << QStringLiteral("mp3") << QStringLiteral("origin") << 1411 << 320;
+        QTest::newRow("origin unknown") << QStringLiteral("ogg") << QStringLiteral("origin") << 0 << 320;
+        QTest::newRow("lossless ignores it") << QStringLiteral("flac") << QStringLiteral("320Kb/s") << 0 << 0;
+        QTest::newRow("nonsense") << QStringLiteral("mp3") << QStringLiteral("loud") << 0 << 320;
+    }
+
+    void qualitiesMeanBitRates()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(int, source);
+        QFETCH(int, kbps);
+        QCOMPARE(preset(format).bitRateKbps(quality, source), kbps);
+    }
+
+    void pathsStayFilesAndCoversEmbedOnlyWhereTheyFit()
+    {
+        EncodeRequest request;
+        request.input = QStringLiteral("-i:odd.webm");
+        request.output = QStringLiteral("/job/encoding.part");
+        request.cover = QStringLiteral("/job/cover.jpg");
+        request.kbps = 320;
+        request.tags = {{QStringLiteral("title"), QStringLiteral("-t 5")}};
+        const QStringList mp3 = FfmpegCommand::encodeArguments(preset(QStringLiteral("mp3")), request);
+        QVERIFY(mp3.contains(QStringLiteral("file:-i:odd.webm")));
+        QCOMPARE(mp3.last(), QStringLiteral("file:/job/encoding.part"));
+        QVERIFY(mp3.contains(QStringLiteral("file:/job/cover.jpg")));
+        QVERIFY(mp3.contains(QStringLiteral("title=-t 5")));
+        QVERIFY(mp3.contains(QStringLiteral("320k")));
+        const QStringList wav = FfmpegCommand::encodeArguments(preset(QStringLiteral("wav")), request);
+        QVERIFY(!wav.contains(QStringLiteral("file:/job/cover.jpg")));
+        QVERIFY(!wav.contains(QStringLiteral("-b:a")));
+    }
+
+    void keepsTheSourcesOwnCoverWhereTheFormatTakesOne()
+    {
+        EncodeRequest request;
+        request.input = QStringLiteral("/music/song.mp3");
+        request.output = QStringLiteral("/job/.encoding.part");
+        request.inputCoverStream = 1;
+        const QStringList m4a = FfmpegCommand::encodeArguments(preset(QStringLiteral("m4a")), request);
+        QCOMPARE(m4a.count(QStringLiteral("-i")), 1);
+        QVERIFY(m4a.contains(QStringLiteral("0:1")));
+        QVERIFY(m4a.contains(QStringLiteral("attached_pic")));
+        QVERIFY(!FfmpegCommand::encodeArguments(preset(QStringLiteral("ogg")), request).contains(QStringLiteral("0:1")));
+    }
+
+    void readsDurationAndProgress()
+    {
+        QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: 00:04:00.52, start: 0.000000, bitrate: 128 kb/s"), qint64(240520));
+        QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: N/A, bitrate: N/A"), qint64(-1));
+        qint64 outTime = 0;
+        bool atEnd = false;
+        QVERIFY(FfmpegCommand::parseProgressLine("out_time_us=1500000", &outTime, &atEnd));
+        QCOMPARE(outTime, qint64(1500));
+        QVERIFY(!FfmpegCommand::parseProgressLine("out_time_us=N/A", &outTime, &atEnd));
+        QVERIFY(FfmpegCommand::parseProgressLine("progress=end", &outTime, &atEnd));
+        QVERIFY(atEnd);
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestFfmpegCommand)
+#include "tst_ffmpegcommand.moc"

@@ -1,0 +1,41 @@
+#include "tool/lyricconverter.h"
+#include "tests/common/testenvironment.h"
+
+class TestLyricConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void subtitlesBecomeLrc_data()
+    {
+        QTest::addColumn<QByteArray>("subtitles");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("WebVTT with markup")
+            << QByteArray("WEBVTT\n\n1\n00:00:01.250 --> 00:00:02.000 align:start\n<c.x>Hello</c> <b>world</b>\n\n"
+                          "01:02:03.999 --> 01:02:05.000\nLate &amp; last\n")
+            << QStringLiteral("[00:01.25]Hello world\n[62:03.99]Late & last\n");
+        QTest::newRow("SubRip, CRLF, two-line cue")
+            << QByteArray("1\r\n00:00:05,500 --> 00:00:06,000\r\nFirst\r\nsecond\r\n\r\n2\r\n00:00:07,000 --> 00:00:08,000\r\nThird\r\n")
+            << QStringLiteral("[00:05.50]First second\n[00:07.00]Third\n");
+        QTest::newRow("rolling repeats dropped")
+            << QByteArray("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nSame\n\n00:00:02.000 --> 00:00:03.000\nSame\n")
+            << QStringLiteral("[00:01.00]Same\n");
+        QTest::newRow("no cues") << QByteArray("WEBVTT\n\nNOTE nothing here\n") << QString();
+    }
+
+    void subtitlesBecomeLrc()
+    {
+        QFETCH(QByteArray, subtitles);
+        QFETCH(QString, expected);
+        QCOMPARE(LyricConverter::toLrc(subtitles), expected);
+    }
+
+    void titleHeadsTheLyrics()
+    {
+        QCOMPARE(LyricConverter::toLrc("00:00:01.000 --> 00:00:02.000\nHi\n", QStringLiteral("Song")),
+                 QStringLiteral("[ti:Song]\n[00:01.00]Hi\n"));
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestLyricConverter)
+#include "tst_lyricconverter.moc"

@@ -1,0 +1,93 @@
+#include "tool/ytdlpoutput.h"
+#include "tests/common/testenvironment.h"
+
+class TestYtDlpOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsProgress_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("eta");
+        QTest::newRow("known size")
+            << QByteArray("vidoray:progress {\"status\": \"downloading\", \"downloaded_bytes\": 250, \"total_bytes\": 1000, "
+                          "\"speed\": 1258291.2, \"eta\": 2.6, \"filename\": \"media.download\"}")
+            << 0.25 << qint64(1000) << qint64(3);
+        QTest::newRow("estimated size, no speed yet")
+            << QByteArray("vidoray:progress {\"status\": \"downloading\", \"downloaded_bytes\": 10, \"total_bytes_estimate\": 40.0, "
+                          "\"speed\": null, \"eta\": null, \"filename\": \"media.download\"}")
+            << 0.25 << qint64(40) << qint64(-1);
+        QTest::newRow("unknown size") << QByteArray("vidoray:progress {\"status\": \"downloading\", \"downloaded_bytes\": 10}")
+                                      << 0.0 << qint64(0) << qint64(-1);
+    }
+
+    void readsProgress()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(double, fraction);
+        QFETCH(qint64, total);
+        QFETCH(qint64, eta);
+        YtDlpProgress progress;
+        QVERIFY(YtDlpOutput::parseProgress(line, &progress));
+        QCOMPARE(progress.fraction(), fraction);
+        QCOMPARE(progress.total, total);
+        QCOMPARE(progress.eta, eta);
+    }
+
+    void ignoresOtherLines_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("human progress") << QByteArray("[download]  12.5% of 3.00MiB at 1.00MiB/s ETA 00:02");
+        QTest::newRow("broken json") << QByteArray("vidoray:progress {\"status\": ");
+        QTest::newRow("tag later in the line") << QByteArray("x vidoray:progress {}");
+    }
+
+    void ignoresOtherLines()
+    {
+        QFETCH(QByteArray, line);
+        YtDlpProgress progress;
+        QJsonObject info;
+        QVERIFY(!YtDlpOutput::parseProgress(line, &progress));
+        QVERIFY(!YtDlpOutput::parseInfo(line, &info));
+    }
+
+    void keepsYtDlpErrorText_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("429") << QByteArray("ERROR: [generic] x: Unable to download webpage: HTTP Error 429: Too Many Requests "
+                                           "(caused by <HTTPError 429>); please report this issue on  https://x , filling out")
+                             << QStringLiteral("[generic] x: Unable to download webpage: HTTP Error 429: Too Many Requests (caused by <HTTPError 429>)");
+        QTest::newRow("warning") << QByteArray("WARNING: [generic] Falling back") << QString();
+    }
+
+    void keepsYtDlpErrorText()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, text);
+        QCOMPARE(YtDlpOutput::errorText(line), text);
+    }
+
+    void formatsSpeed_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unknown") << -1.0 << QString();
+        QTest::newRow("bytes") << 850.0 << QStringLiteral("850B/s");
+        QTest::newRow("kilobytes") << 12800.0 << QStringLiteral("12.5KB/s");
+        QTest::newRow("megabytes") << 1258291.2 << QStringLiteral("1.2MB/s");
+    }
+
+    void formatsSpeed()
+    {
+        QFETCH(double, speed);
+        QFETCH(QString, text);
+        QCOMPARE(YtDlpOutput::speedText(speed), text);
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestYtDlpOutput)
+#include "tst_ytdlpoutput.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tool/formatpreset.h"
+#include "tool/job.h"
+
+class AudioEncoder;
+class ChildProcess;
+
+// A local media file to the chosen format: ffprobe finds its audio and bit rate, one FFmpeg
+// run converts it into the job's folder.
+class ConversionJob : public Job
+{
+    Q_OBJECT
+
+public:
+    ConversionJob(const ToolParams &params, QObject *parent);
+    void start() override;
+
+    // The exception text the application shows as "Convert failed. ": no audio to decode.
+    static QString noAudioException() { return QStringLiteral("2"); }
+
+protected:
+    bool interruptChildren() override;
+
+private:
+    void onProbed(int exitCode);
+    void onEncoded(bool ok, qint64 durationMs, const QString &error);
+
+    FormatPreset mPreset;
+    QString mFfmpeg;
+    ChildProcess *mProbe = nullptr;
+    AudioEncoder *mEncoder = nullptr;
+    QByteArray mProbeOutput;
+    QString mOutput;
+    int mKbps = 0;
+};

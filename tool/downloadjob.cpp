@@ -1,0 +1,335 @@
+#include "tool/downloadjob.h"
+
+#include "tool/audioencoder.h"
+#include "tool/childprocess.h"
+#include "tool/ffmpegcommand.h"
+#include "tool/lyricconverter.h"
+#include "tool/messagewriter.h"
+#include "tool/safefilename.h"
+#include "tool/toollog.h"
+#include "tool/toolpaths.h"
+#include "tool/ytdlpcommand.h"
+#include "tool/ytdlpversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 kProgressIntervalMs = 250;
+const QLatin1String kEncodingName(".encoding.part");
+
+QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys) {
+        const QString text = info.value(QLatin1String(key)).toString().trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
+} // namespace
+
+DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
+    : Job(params, parent)
+{
+}
+
+QString DownloadJob::jobFile(const QString &name) const
+{
+    return QDir(mParams.savePath).filePath(name);
+}
+
+void DownloadJob::start()
+{
+    QString error;
+    if (!mPreset.load(mParams.presetPath, &error))
+        return fail(BadInput, error);
+    const QString ytdlp = ToolPaths::ytdlp(mParams.ytdlpPath);
+    if (ytdlp.isEmpty())
+        return fail(FetchFailed, QStringLiteral("yt-dlp was not found; install it or set TUNAVO_YTDLP."));
+    mFfmpeg = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffmpeg"));
+    if (mFfmpeg.isEmpty())
+        return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));
+    mKbps = mPreset.bitRateKbps(mParams.bitRate, 0);
+    mPosition = PlaylistUrl::positionOf(mParams.url);
+    (new YtDlpVersion(ytdlp, this))->check();
+
+    YtDlpCommand::Context context;
+    context.url = PlaylistUrl::withoutToolItems(mParams.url);
+    context.ffmpeg = mFfmpeg;
+    context.lyricLanguage = mParams.lyricLanguage;
+    if (mParams.readCookie)
+        context.cookieBrowser = ToolPaths::cookieBrowser();
+    const QStringList arguments = YtDlpCommand::downloadArguments(context);
+
+    mYtdlp = new ChildProcess(this);
+    mYtdlp->setWorkingDirectory(mParams.savePath);
+    mYtdlp->setProcessEnvironment(YtDlpCommand::environment(mParams.proxy, QProcessEnvironment::systemEnvironment()));
+    connect(mYtdlp, &ChildProcess::outputLine, this, &DownloadJob::onOutputLine);
+    connect(mYtdlp, &ChildProcess::errorLine, this, [this](const QByteArray &line) {
+        const QString error = YtDlpOutput::errorText(line);
+        if (!error.isEmpty())
+            mLastError = error;
+        ToolLog::write(QStringLiteral("yt-dlp: ") + QString::fromUtf8(line));
+    });
+    connect(mYtdlp, &ChildProcess::ended, this, &DownloadJob::onFetched);
+    ToolLog::write(QStringLiteral("yt-dlp ") + arguments.join(QLatin1Char(' ')));
+    mYtdlp->startProgram(ytdlp, arguments);
+}
+
+bool DownloadJob::interruptChildren()
+{
+    bool any = false;
+    for (ChildProcess *child : {mYtdlp, mCoverProcess}) {
+        if (child && child->isRunning()) {
+            child->interrupt();
+            any = true;
+        }
+    }
+    if (mEncoder && mEncoder->isRunning()) {
+        mEncoder->interrupt();
+        any = true;
+    }
+    return any;
+}
+
+void DownloadJob::onOutputLine(const QByteArray &line)
+{
+    QJsonObject info;
+    YtDlpProgress progress;
+    if (YtDlpOutput::parseInfo(line, &info))
+        onInfo(info);
+    else if (YtDlpOutput::parseProgress(line, &progress))
+        onProgress(progress);
+}
+
+QString DownloadJob::title() const
+{
+    // A list entry keeps the title the list showed; a direct file has only its file name.
+    if (!mPosition.title.isEmpty())
+        return mPosition.title;
+    const QString title = firstText(mInfo, {"title"});
+    return title.isEmpty() ? QStringLiteral("audio") : title;
+}
+
+QString DownloadJob::fileBaseName() const
+{
+    QString prefix;
+    if (mParams.addPlaylistIndex && mPosition.isSet()) {
+        const int count = qMax(mPosition.count, mPosition.index);
+        const int number = mParams.reversePlaylistIndex ? count - mPosition.index + 1 : mPosition.index;
+        const int width = qMax(2, int(QString::number(count).size()));
+        prefix = QStringLiteral("%1 - ").arg(number, width, 10, QLatin1Char('0'));
+    }
+    return SafeFileName::fromTitle(prefix + title());
+}
+
+void DownloadJob::onInfo(const QJsonObject &info)
+{
+    mInfo = info;
+    prepareCover();
+}
+
+QString DownloadJob::fetchedCover() const
+{
+    // yt-dlp names the picture after the media while it downloads and renames it when done;
+    // only the file name is taken, so the picture is always one of the job's files.
+    const QJsonArray thumbnails = mInfo.value(QLatin1String("thumbnails")).toArray();
+    for (const QJsonValue &thumbnail : thumbnails) {
+        const QString path = thumbnail.toObject().value(QLatin1String("filepath")).toString();
+        if (!path.isEmpty() && QFileInfo(jobFile(QFileInfo(path).fileName())).isFile())
+            return jobFile(QFileInfo(path).fileName());
+    }
+    return QString();
+}
+
+void DownloadJob::prepareCover()
+{
+    const QString fetched = fetchedCover();
+    if (fetched.isEmpty())
+        return writeSniff();
+    const QString suffix = QFileInfo(fetched).suffix().toLower();
+    // The site named the picture; the cover's name and type are ours. A copy, because yt-dlp
+    // still moves its own file when the download ends.
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png")) {
+        mCoverPath = jobFile(suffix == QLatin1String("png") ? QStringLiteral(".cover.png") : QStringLiteral(".cover.jpg"));
+        QFile::remove(mCoverPath);
+        if (!QFile::copy(fetched, mCoverPath))
+            mCoverPath.clear();
+        return writeSniff();
+    }
+    const QString source = jobFile(QStringLiteral(".cover.source"));
+    QFile::remove(source);
+    if (!QFile::copy(fetched, source))
+        return writeSniff();
+    mCoverProcess = new ChildProcess(this);
+    connect(mCoverProcess, &ChildProcess::ended, this, [this, source](int exitCode) {
+        QFile::remove(source);
+        if (exitCode != 0)
+            mCoverPath.clear();
+        writeSniff();
+        if (isStopping())
+            return fail(Stopped, QString());
+        maybeEncode();
+    });
+    mCoverPath = jobFile(QStringLiteral(".cover.jpg"));
+    mCoverProcess->startProgram(mFfmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                                          QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                                          QStringLiteral("-i"), FfmpegCommand::filePath(source),
+                                          QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                          QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-f"),
+                                          QStringLiteral("image2"), FfmpegCommand::filePath(mCoverPath)});
+}
+
+void DownloadJob::writeSniff()
+{
+    QJsonObject msg{{QStringLiteral("title"), title()},
+                    {QStringLiteral("thumbnail"), firstText(mInfo, {"thumbnail"})},
+                    {QStringLiteral("local_thumbnail"), mCoverPath},
+                    {QStringLiteral("filepath"), SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension())}};
+    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
+    if (duration >= 0)
+        msg.insert(QStringLiteral("duration"), duration);
+    MessageWriter::write(QStringLiteral("sniff"), msg);
+}
+
+void DownloadJob::onProgress(const YtDlpProgress &progress)
+{
+    if (QFileInfo(progress.filename).fileName() != YtDlpCommand::kMediaName)
+        return;
+    const bool last = progress.status == QLatin1String("finished");
+    if (!last && mSinceProgress.isValid() && mSinceProgress.elapsed() < kProgressIntervalMs)
+        return;
+    mSinceProgress.start();
+    MessageWriter::write(QStringLiteral("downloading"),
+                         {{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
+                          {QStringLiteral("speed"), YtDlpOutput::speedText(progress.speed)},
+                          {QStringLiteral("filesize"), last ? progress.downloaded : progress.total},
+                          {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}});
+    // The media has its final name now; converting it need not wait for yt-dlp to exit.
+    if (last) {
+        mMediaComplete = true;
+        maybeEncode();
+    }
+}
+
+void DownloadJob::onFetched(int exitCode)
+{
+    ToolLog::write(QStringLiteral("yt-dlp ended: %1").arg(exitCode));
+    mFetchDone = true;
+    if (isStopping() || exitCode != 0) {
+        const QString error = mLastError.isEmpty()
+            ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exitCode) : mLastError;
+        return fail(FetchFailed, error);
+    }
+    if (!QFileInfo(jobFile(YtDlpCommand::kMediaName)).isFile())
+        return fail(FetchFailed, QStringLiteral("The page holds no media to download."));
+    if (mInfo.isEmpty())
+        writeSniff();
+    mMediaComplete = true;
+    maybeEncode();
+    maybeFinish();
+}
+
+void DownloadJob::maybeEncode()
+{
+    if (!mMediaComplete || mEncoder || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
+        return;
+    encode();
+}
+
+void DownloadJob::encode()
+{
+    EncodeRequest request;
+    request.input = jobFile(YtDlpCommand::kMediaName);
+    request.output = jobFile(kEncodingName);
+    request.kbps = mKbps;
+    if (mParams.saveTags) {
+        if (QFileInfo(mCoverPath).isFile())
+            request.cover = mCoverPath;
+        const QString track = mPosition.isSet()
+            ? QStringLiteral("%1/%2").arg(mPosition.index).arg(qMax(mPosition.count, mPosition.index))
+            : firstText(mInfo, {"track"});
+        request.tags = {{QStringLiteral("title"), title()},
+                        {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
+                        {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
+                        {QStringLiteral("track"), track}};
+    }
+    mEncoder = new AudioEncoder(mFfmpeg, this);
+    connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
+    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : 0);
+}
+
+void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
+{
+    if (!ok || isStopping())
+        return fail(ConvertFailed, error);
+    mEncodeDone = true;
+    mEncodedMs = durationMs;
+    maybeFinish();
+}
+
+void DownloadJob::maybeFinish()
+{
+    // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
+    if (!mFetchDone || !mEncodeDone)
+        return;
+    const QString target = SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension());
+    if (!QFile::rename(jobFile(kEncodingName), target))
+        return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
+    if (!mParams.lyricLanguage.isEmpty())
+        writeLyrics(target);
+    removeIntermediates();
+
+    const qint64 size = QFileInfo(target).size();
+    const qint64 seconds = (mEncodedMs + 500) / 1000;
+    const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
+    succeed({{QStringLiteral("filepath"), target},
+             {QStringLiteral("filetype"), mPreset.format()},
+             {QStringLiteral("filesize"), size},
+             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
+             {QStringLiteral("duration"), seconds}});
+}
+
+QString DownloadJob::writeLyrics(const QString &audioPath) const
+{
+    const QDir folder(mParams.savePath);
+    const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    // The exact language first, then a regional variant such as en-GB.
+    QString chosen;
+    for (const QString &name : found) {
+        const QString language = name.mid(YtDlpCommand::kSubtitleName.size() + 1).section(QLatin1Char('.'), 0, 0);
+        if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
+            chosen = name;
+    }
+    if (chosen.isEmpty())
+        return QString();
+    QFile subtitles(folder.filePath(chosen));
+    if (!subtitles.open(QIODevice::ReadOnly))
+        return QString();
+    const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
+    const QFileInfo audio(audioPath);
+    const QString path = audio.dir().filePath(audio.completeBaseName() + QLatin1String(".lrc"));
+    QSaveFile file(path);
+    if (lyrics.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(lyrics.toUtf8());
+    return file.commit() ? path : QString();
+}
+
+void DownloadJob::removeIntermediates() const
+{
+    const QDir folder(mParams.savePath);
+    QFile::remove(jobFile(YtDlpCommand::kMediaName));
+    const QStringList leftovers = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*"),
+                                                    YtDlpCommand::kCoverName + QLatin1String(".*")},
+                                                   QDir::Files | QDir::Hidden);
+    for (const QString &name : leftovers)
+        QFile::remove(folder.filePath(name));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tool/formatpreset.h"
+#include "tool/job.h"
+#include "tool/playlisturl.h"
+#include "tool/ytdlpoutput.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+
+class AudioEncoder;
+class ChildProcess;
+
+// A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
+// subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
+// named after the title by us, with our extension.
+class DownloadJob : public Job
+{
+    Q_OBJECT
+
+public:
+    DownloadJob(const ToolParams &params, QObject *parent);
+    void start() override;
+
+protected:
+    bool interruptChildren() override;
+
+private:
+    void onOutputLine(const QByteArray &line);
+    void onInfo(const QJsonObject &info);
+    void onProgress(const YtDlpProgress &progress);
+    void onFetched(int exitCode);
+    QString fetchedCover() const;
+    void prepareCover();
+    void writeSniff();
+    void maybeEncode();
+    void encode();
+    void onEncoded(bool ok, qint64 durationMs, const QString &error);
+    void maybeFinish();
+    QString title() const;
+    QString fileBaseName() const;
+    QString writeLyrics(const QString &audioPath) const;
+    void removeIntermediates() const;
+    QString jobFile(const QString &name) const;
+
+    FormatPreset mPreset;
+    PlaylistPosition mPosition;
+    QString mFfmpeg;
+    ChildProcess *mYtdlp = nullptr;
+    ChildProcess *mCoverProcess = nullptr;
+    AudioEncoder *mEncoder = nullptr;
+    QJsonObject mInfo;
+    QString mCoverPath;
+    QString mLastError;
+    QElapsedTimer mSinceProgress;
+    bool mMediaComplete = false;
+    bool mFetchDone = false;
+    bool mEncodeDone = false;
+    qint64 mEncodedMs = 0;
+    int mKbps = 0;
+};

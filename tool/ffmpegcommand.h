@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tool/formatpreset.h"
+
+#include <QByteArray>
+#include <QPair>
+#include <QStringList>
+#include <QVector>
+
+// The one FFmpeg run that turns fetched or local media into the chosen format.
+struct EncodeRequest
+{
+    QString input;
+    QString cover;            // a picture to embed, or empty
+    int inputCoverStream = -1; // or the input's own cover picture: its stream index
+    QString output;
+    int kbps = 0;             // 0: the format's own (lossless) rate
+    bool keepSourceTags = false;
+    QVector<QPair<QString, QString>> tags;
+};
+
+namespace FfmpegCommand {
+
+// Paths carry the "file:" protocol, so that a colon or a leading dash in a name stays part
+// of a file name.
+QString filePath(const QString &path);
+
+QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request);
+
+// Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.
+qint64 durationFromLog(const QByteArray &line);
+
+// Reads one line of FFmpeg's "-progress" output: "out_time_us=..." sets outTimeMs,
+// "progress=end" sets atEnd. False for other lines.
+bool parseProgressLine(const QByteArray &line, qint64 *outTimeMs, bool *atEnd);
+
+} // namespace FfmpegCommand

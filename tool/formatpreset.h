@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One output format from the "formats" folder: how FFmpeg writes it and what each quality
+// the application offers means for it.
+class FormatPreset
+{
+public:
+    // False with a reason when the file is missing or incomplete.
+    bool load(const QString &path, QString *error);
+
+    QString format() const { return mFormat; }        // "MP3": shown as the file type
+    QString codec() const { return mCodec; }
+    QString container() const { return mContainer; }  // FFmpeg's muxer name
+    QString extension() const { return mExtension; }
+    bool canEmbedCover() const { return mCover; }
+    bool isLossless() const { return mLossless; }
+    QStringList extraOptions() const { return mOptions; }
+
+    // The encoder's bit rate in kbit/s for a quality the application sends ("320Kb/s",
+    // "320K", "Best", "origin"); 0 for a lossless format. "origin" keeps sourceKbps within
+    // what the format can take; an unknown source or quality means "Best".
+    int bitRateKbps(const QString &quality, int sourceKbps) const;
+
+private:
+    QString mFormat;
+    QString mCodec;
+    QString mContainer;
+    QString mExtension;
+    bool mCover = false;
+    bool mLossless = false;
+    int mBestKbps = 0;
+    int mMinKbps = 32;
+    QMap<QString, int> mBitRates;
+    QStringList mOptions;
+};
+
+// "320k", "320K", "320Kb/s" or "320" as kbit/s; 0 when it is not such a text.
+int parseKbps(const QString &text);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the application asks for, read from the one parameter file the tool is given.
+enum class ToolMode { Download, SniffOnly, Playlist, Conversion };
+
+struct ProxySettings
+{
+    QString host;
+    QString port;
+    QString username;
+    QString password;
+
+    bool isSet() const { return !host.isEmpty() && !port.isEmpty(); }
+};
+
+struct ToolParams
+{
+    ToolMode mode = ToolMode::Download;
+    QString url;          // the page of a download, a sniff or a playlist
+    QString inputFile;    // the local source of a conversion
+    QString savePath;     // the job's own folder: everything the tool writes goes here
+    QString ffmpegLocation;
+    QString logPath;
+    QString ytdlpPath;
+    QString presetPath;
+    QString bitRate;      // "320Kb/s", "320K", "Best" or "origin"
+    QString lyricLanguage;
+    QString uuid;
+    bool addPlaylistIndex = false;
+    bool reversePlaylistIndex = false;
+    bool saveTags = false;
+    bool readCookie = false;
+    ProxySettings proxy;
+};
+
+struct ToolParamsResult
+{
+    bool ok = false;
+    ToolParams params;
+    QString error;
+};
+
+// Parses and checks a parameter file. Values may be JSON strings, numbers or booleans.
+ToolParamsResult parseToolParams(const QByteArray &json);
+
+// True for an absolute http or https address with a host.
+bool isWebUrl(const QString &text);
+
+QString modeName(ToolMode mode);

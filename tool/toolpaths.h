@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Where the programs the tool drives are found.
+namespace ToolPaths {
+
+// yt-dlp: "ytdlp_path" of the parameter file, else the environment variable TUNAVO_YTDLP,
+// else yt-dlp on PATH. Empty when none is an executable file.
+QString ytdlp(const QString &fromParams);
+
+// FFmpeg's programs ("ffmpeg", "ffprobe"): in "ffmpeg_location" (a folder, or the ffmpeg
+// program itself) first, else on PATH.
+QString ffmpegProgram(const QString &location, const QString &name);
+
+// The browser whose cookies yt-dlp reads: Firefox, then Chromium, then Chrome, whichever has
+// a profile for this user; empty when none has.
+QString cookieBrowser();
+
+} // namespace ToolPaths

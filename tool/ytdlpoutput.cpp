@@ -1,0 +1,92 @@
+#include "tool/ytdlpoutput.h"
+
+#include "tool/ytdlpcommand.h"
+
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace YtDlpOutput {
+
+namespace {
+
+bool taggedObject(const QByteArray &line, const QLatin1String &tag, QJsonObject *object)
+{
+    if (!line.startsWith(QByteArray(tag.data(), tag.size())))
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(line.mid(tag.size()));
+    if (!document.isObject())
+        return false;
+    *object = document.object();
+    return true;
+}
+
+qint64 wholeNumber(const QJsonValue &value)
+{
+    return value.isDouble() ? qint64(value.toDouble()) : 0;
+}
+
+} // namespace
+
+bool parseInfo(const QByteArray &line, QJsonObject *info)
+{
+    return taggedObject(line, YtDlpCommand::kInfoTag, info);
+}
+
+bool parseProgress(const QByteArray &line, YtDlpProgress *progress)
+{
+    QJsonObject object;
+    if (!taggedObject(line, YtDlpCommand::kProgressTag, &object))
+        return false;
+    progress->status = object.value(QLatin1String("status")).toString();
+    progress->filename = object.value(QLatin1String("filename")).toString();
+    progress->downloaded = wholeNumber(object.value(QLatin1String("downloaded_bytes")));
+    progress->total = wholeNumber(object.value(QLatin1String("total_bytes")));
+    if (progress->total <= 0)
+        progress->total = wholeNumber(object.value(QLatin1String("total_bytes_estimate")));
+    const QJsonValue speed = object.value(QLatin1String("speed"));
+    progress->speed = speed.isDouble() ? speed.toDouble() : -1;
+    const QJsonValue eta = object.value(QLatin1String("eta"));
+    progress->eta = eta.isDouble() ? qint64(std::llround(eta.toDouble())) : -1;
+    return true;
+}
+
+QString errorText(const QByteArray &line)
+{
+    static const QByteArray prefix("ERROR: ");
+    if (!line.startsWith(prefix))
+        return QString();
+    QString text = QString::fromUtf8(line.mid(prefix.size())).trimmed();
+    // The request to report the problem upstream means nothing to our users.
+    const int tail = text.indexOf(QLatin1String("; please report this issue on"));
+    if (tail > 0)
+        text.truncate(tail);
+    return text;
+}
+
+QString speedText(double bytesPerSecond)
+{
+    if (bytesPerSecond < 0)
+        return QString();
+    if (bytesPerSecond < 1024)
+        return QString::number(qint64(bytesPerSecond)) + QLatin1String("B/s");
+    static const char *const units[] = {"KB/s", "MB/s", "GB/s"};
+    double value = bytesPerSecond / 1024;
+    int unit = 0;
+    while (value >= 1024 && unit < 2) {
+        value /= 1024;
+        ++unit;
+    }
+    return QString::number(value, 'f', 1) + QLatin1String(units[unit]);
+}
+
+qint64 wholeSeconds(const QJsonValue &value)
+{
+    bool ok = value.isDouble();
+    double seconds = value.toDouble();
+    if (value.isString())
+        seconds = value.toString().toDouble(&ok);
+    return ok && seconds >= 0 ? qint64(std::llround(seconds)) : -1;
+}
+
+} // namespace YtDlpOutput
