@@ -5,7 +5,7 @@
 #include "engine/myprocess.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
-#include "engine/toolparams.h"
+#include "engine/jobparams.h"
 #include "engine/toolprogram.h"
 #include "sdk/log/applog.h"
 

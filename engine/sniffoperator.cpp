@@ -7,7 +7,7 @@
 #include "engine/resultplacement.h"
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
-#include "engine/toolparams.h"
+#include "engine/jobparams.h"
 #include "engine/toolprogram.h"
 #include "sdk/log/applog.h"
 

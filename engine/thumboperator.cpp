@@ -4,7 +4,7 @@
 #include "engine/snifftask.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
-#include "engine/toolparams.h"
+#include "engine/jobparams.h"
 #include "engine/toolprogram.h"
 
 #include <QDebug>

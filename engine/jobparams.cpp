@@ -1,4 +1,4 @@
-#include "engine/toolparams.h"
+#include "engine/jobparams.h"
 
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
@@ -29,6 +29,15 @@ QString presetPath(const QString &formatKey)
 QJsonObject audioObject(const QString &bitRate)
 {
     return {{QStringLiteral("bit_rate"), bitRate}};
+}
+
+// A yt-dlp the user dropped in when sites changed; absent means the tool's own choice.
+QJsonObject withYtDlp(QJsonObject root)
+{
+    const QString ytDlp = QSettings().value(kTool_YtDlpPath).toString();
+    if (!ytDlp.isEmpty())
+        root.insert(QStringLiteral("ytdlp_path"), ytDlp);
+    return root;
 }
 
 } // namespace
@@ -92,12 +101,12 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
         {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
         {QStringLiteral("audio"), audioObject(quality)},
     };
-    return {
+    return withYtDlp({
         {QStringLiteral("ffmpeg_location"), QString(appDir() + QLatin1Char('/'))},
         {QStringLiteral("log_path"), logDir()},
         {QStringLiteral("downloader"), downloader},
         {QStringLiteral("converter"), converter},
-    };
+    });
 }
 
 QJsonObject convertParams(const QString &source, const QMap<QString, QString> &options,
@@ -125,7 +134,7 @@ QJsonObject convertParams(const QString &source, const QMap<QString, QString> &o
 
 QJsonObject sniffOnlyParams(const QString &url)
 {
-    return {{QStringLiteral("url"), url}, {QStringLiteral("sniff_only"), QStringLiteral("true")}};
+    return withYtDlp({{QStringLiteral("url"), url}, {QStringLiteral("sniff_only"), QStringLiteral("true")}});
 }
 
 QJsonObject playlistParams(const QString &url)
@@ -137,7 +146,7 @@ QJsonObject playlistParams(const QString &url)
     };
     if (QSettings().value(kProxy_Setting_Enable).toBool())
         downloader.insert(QStringLiteral("proxy"), proxyParams());
-    return {{QStringLiteral("downloader"), downloader}, {QStringLiteral("log_path"), logDir()}};
+    return withYtDlp({{QStringLiteral("downloader"), downloader}, {QStringLiteral("log_path"), logDir()}});
 }
 
 QString convertBitRate(const QString &quality)

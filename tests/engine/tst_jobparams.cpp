@@ -1,7 +1,7 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/toolparams.h"
+#include "engine/jobparams.h"
 #include "tests/common/testenvironment.h"
 
 #include <QJsonDocument>
@@ -29,7 +29,7 @@ QStringList keys(const QJsonObject &object)
 
 } // namespace
 
-class TestToolParams : public QObject
+class TestJobParams : public QObject
 {
     Q_OBJECT
 
@@ -153,6 +153,17 @@ private slots:
         QCOMPARE(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")).toString(), bitRate);
     }
 
+    void aChosenYtDlpReachesEveryJob()
+    {
+        QVERIFY(!downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).contains(QLatin1String("ytdlp_path")));
+        QSettings().setValue(kTool_YtDlpPath, QStringLiteral("/opt/yt-dlp/yt-dlp"));
+        const QJsonObject jobs[] = {downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")),
+                                    sniffOnlyParams(QStringLiteral("https://x.org")),
+                                    playlistParams(QStringLiteral("https://x.org"))};
+        for (const QJsonObject &job : jobs)
+            QCOMPARE(job.value(QLatin1String("ytdlp_path")).toString(), QStringLiteral("/opt/yt-dlp/yt-dlp"));
+    }
+
     void parameterFilesAreForTheOwnerOnly()
     {
         const QString path = QDir::homePath() + QLatin1String("/param.json");
@@ -172,5 +183,5 @@ private slots:
     }
 };
 
-TUNAVO_TEST_MAIN_CORE(TestToolParams)
-#include "tst_toolparams.moc"
+TUNAVO_TEST_MAIN_CORE(TestJobParams)
+#include "tst_jobparams.moc"
