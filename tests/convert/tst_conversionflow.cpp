@@ -1,0 +1,180 @@
+#include "app/appfolders.h"
+#include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
+#include "engine/sniffmgr.h"
+#include "engine/snifftask.h"
+#include "engine/toolmessage.h"
+#include "tests/common/testenvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+bool runFfmpeg(const QStringList &arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                                      QStringLiteral("-y")} + arguments);
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
+}
+
+QJsonObject firstAudioStream(const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("quiet"),
+                                            QStringLiteral("-print_format"), QStringLiteral("json"),
+                                            QStringLiteral("-show_streams"), QStringLiteral("-select_streams"),
+                                            QStringLiteral("a:0"), QLatin1String("file:") + file});
+    probe.waitForFinished(30000);
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object()
+        .value(QLatin1String("streams")).toArray().first().toObject();
+}
+
+// A process that is gone or only waits to be reaped.
+bool processEnded(const QString &pid)
+{
+    QFile status(QLatin1String("/proc/") + pid + QLatin1String("/stat"));
+    if (pid.isEmpty() || !status.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray stat = status.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+} // namespace
+
+// Conversions of real files with the real tool and FFmpeg. Lives beside the application, where
+// it finds the tool and the presets.
+class TestConversionFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<SniffTask *>();
+        QVERIFY2(QFileInfo(appDir() + QLatin1String("/vidoray-dl")).isExecutable(), qPrintable(appDir()));
+        initSettingsDefaults();
+        QSettings().setValue(kConvert_MaxTask, 2);
+        mManager = std::make_unique<SniffMgr>();
+        mMedia = QDir::homePath() + QLatin1String("/sources");
+        QDir().mkpath(mMedia);
+        const QStringList sine{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=330:duration=3")};
+        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                             QStringLiteral("color=c=green:s=64x64:d=1"), QStringLiteral("-map"),
+                                             QStringLiteral("0:a"), QStringLiteral("-map"), QStringLiteral("1:v"),
+                                             QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
+                                             QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
+                                             QStringLiteral("attached_pic"), source(QStringLiteral("song.mp3"))}));
+        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), source(QStringLiteral("tune.m4a"))}));
+        QVERIFY(runFfmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                      QStringLiteral("testsrc=duration=3:size=160x120:rate=10")}
+                          + sine + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
+                                               QStringLiteral("aac"), QStringLiteral("-shortest"),
+                                               source(QStringLiteral("clip.mp4"))}));
+        QVERIFY(runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("anoisesrc=duration=600:sample_rate=44100"), QStringLiteral("-b:a"),
+                           QStringLiteral("32k"), source(QStringLiteral("long.mp3"))}));
+        QFile text(source(QStringLiteral("notes.mp3")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not audio at all\n");
+    }
+
+    void cleanupTestCase()
+    {
+        mManager.reset();
+        QTest::qWait(50);
+    }
+
+    void converts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("bitRate");
+        for (const char *name : {"song.mp3", "tune.m4a", "clip.mp4"}) {
+            QTest::addRow("%s to MP3 320K", name) << QString::fromLatin1(name) << QStringLiteral("MP3")
+                                                  << QStringLiteral("320Kb/s") << QStringLiteral("mp3") << 320000;
+            QTest::addRow("%s to M4A 128K", name) << QString::fromLatin1(name) << QStringLiteral("M4A")
+                                                  << QStringLiteral("128Kb/s") << QStringLiteral("aac") << 128000;
+            QTest::addRow("%s to WAV", name) << QString::fromLatin1(name) << QStringLiteral("WAV")
+                                             << QStringLiteral("Best") << QStringLiteral("pcm_s16le") << 0;
+        }
+    }
+
+    void converts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(QString, codec);
+        QFETCH(int, bitRate);
+        QSettings().setValue(kConvert_AudioFormat, format);
+        QSettings().setValue(kConvert_AudioQuality, quality);
+
+        SniffTask *task = mManager->createTask(source(name), {{QStringLiteral("media_type"), QStringLiteral("audio")}}, 1);
+        mManager->addConvertTask(task);
+        QSignalSpy converted(mManager.get(), &SniffMgr::mgrAddDownloadedTask_c);
+        mManager->queueConvertTask(task);
+        QTRY_COMPARE_WITH_TIMEOUT(converted.size(), 1, 120000);
+
+        const QString result = msgFilePath(task->mSniffInfo);
+        QCOMPARE(QFileInfo(result).absolutePath(), QSettings().value(kLocation_ConvertDir).toString());
+        QCOMPARE(QFileInfo(result).suffix().toUpper(), format);
+        const QJsonObject stream = firstAudioStream(result);
+        QCOMPARE(stream.value(QLatin1String("codec_name")).toString(), codec);
+        if (bitRate > 0) {
+            const int actual = stream.value(QLatin1String("bit_rate")).toString().toInt();
+            QVERIFY2(qAbs(actual - bitRate) < bitRate / 6, qPrintable(QString::number(actual)));
+        }
+        QCOMPARE(mManager->convertedTasks().first(), task);
+        QVERIFY(!QDir(task->mTempDir).exists());
+    }
+
+    void pausingAConversionLeavesNoFfmpeg()
+    {
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("FLAC"));
+        QSettings().setValue(kConvert_AudioQuality, QStringLiteral("Best"));
+        SniffTask *task = mManager->createTask(source(QStringLiteral("long.mp3")), {}, 1);
+        mManager->addConvertTask(task);
+        mManager->queueConvertTask(task);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Converting), 60000);
+        const QString ffmpeg = msgPid(task->mConvertingInfo);
+        QVERIFY(!ffmpeg.isEmpty());
+        QVERIFY(!processEnded(ffmpeg));
+
+        mManager->stopConvertTask(task, false);
+        QCOMPARE(task->mStatus, int(Paused));
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(ffmpeg), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(mManager->runningConversions(), 0, 15000);
+        QCOMPARE(task->mStatus, int(Paused));
+        mManager->removeConvertingTask(task);
+    }
+
+    void anUnreadableSourceFails()
+    {
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("MP3"));
+        SniffTask *task = mManager->createTask(source(QStringLiteral("notes.mp3")), {}, 1);
+        mManager->addConvertTask(task);
+        mManager->queueConvertTask(task);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 60000);
+        QVERIFY(mManager->convertingTasks().contains(task));
+        QVERIFY(!ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString().isEmpty());
+    }
+
+private:
+    QString source(const QString &name) const { return mMedia + QLatin1Char('/') + name; }
+
+    std::unique_ptr<SniffMgr> mManager;
+    QString mMedia;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestConversionFlow)
+#include "tst_conversionflow.moc"
