@@ -4,6 +4,7 @@
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
+#include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
 
 #include <QJsonArray>
@@ -15,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-bool runFfmpeg(const QStringList &arguments)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                                      QStringLiteral("-y")} + arguments);
-    return ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0;
-}
 
 QJsonObject firstAudioStream(const QString &file)
 {
@@ -64,23 +57,22 @@ private slots:
         mManager = std::make_unique<SniffMgr>();
         mMedia = QDir::homePath() + QLatin1String("/sources");
         QDir().mkpath(mMedia);
-        const QStringList sine{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                               QStringLiteral("sine=frequency=330:duration=3")};
-        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                             QStringLiteral("color=c=green:s=64x64:d=1"), QStringLiteral("-map"),
-                                             QStringLiteral("0:a"), QStringLiteral("-map"), QStringLiteral("1:v"),
-                                             QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-c:v"),
-                                             QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
-                                             QStringLiteral("attached_pic"), source(QStringLiteral("song.mp3"))}));
-        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), source(QStringLiteral("tune.m4a"))}));
-        QVERIFY(runFfmpeg(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                      QStringLiteral("testsrc=duration=3:size=160x120:rate=10")}
-                          + sine + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
-                                               QStringLiteral("aac"), QStringLiteral("-shortest"),
-                                               source(QStringLiteral("clip.mp4"))}));
-        QVERIFY(runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           QStringLiteral("anoisesrc=duration=600:sample_rate=44100"), QStringLiteral("-b:a"),
-                           QStringLiteral("32k"), source(QStringLiteral("long.mp3"))}));
+        const QStringList sine = lavfi(QStringLiteral("sine=frequency=330:duration=3"));
+        const QStringList cover = {QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
+                                   QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                   QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
+                                   QStringLiteral("attached_pic")};
+        QVERIFY(runFfmpeg(sine + lavfi(QStringLiteral("color=c=green:s=64x64:d=1")) + cover
+                          + QStringList{source(QStringLiteral("song.mp3"))}));
+        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                             source(QStringLiteral("tune.m4a"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("testsrc=duration=3:size=160x120:rate=10")) + sine
+                          + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
+                                        QStringLiteral("aac"), QStringLiteral("-shortest"),
+                                        source(QStringLiteral("clip.mp4"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("anoisesrc=duration=600:sample_rate=44100"))
+                          + QStringList{QStringLiteral("-b:a"), QStringLiteral("32k"),
+                                        source(QStringLiteral("long.mp3"))}));
         QFile text(source(QStringLiteral("notes.mp3")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not audio at all\n");

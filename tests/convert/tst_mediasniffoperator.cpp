@@ -2,29 +2,13 @@
 #include "convert/mediasniffoperator.h"
 #include "engine/snifftask.h"
 #include "engine/taskstatus.h"
+#include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
-
-namespace {
-
-bool runFfmpeg(const QStringList &arguments)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                                      QStringLiteral("-y")} + arguments);
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
-}
-
-QStringList lavfi(const QString &source)
-{
-    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source};
-}
-
-} // namespace
 
 class TestMediaSniffOperator : public QObject
 {
