@@ -1,11 +1,13 @@
 #include "engine/sniffoperator.h"
 
 #include "analytics/trackevent.h"
+#include "app/appfolders.h"
 #include "app/safepaths.h"
 #include "app/settingskeys.h"
 #include "engine/myprocess.h"
 #include "engine/resultplacement.h"
 #include "engine/snifftask.h"
+#include "engine/taskid.h"
 #include "engine/toolmessage.h"
 #include "engine/jobparams.h"
 #include "engine/toolprogram.h"
@@ -151,6 +153,10 @@ bool SniffOperator::finishInto(const QString &root, const QString &playlistName)
 
 QString SniffOperator::prepareTempDir()
 {
+    // A record without a folder (an unknown kind, a damaged list) gets one of its own rather
+    // than writing its job into the current folder.
+    if (mTask->mTempDir.isEmpty())
+        mTask->mTempDir = tempRoot(true) + QLatin1String("0_") + makeTaskId();
     QDir().mkpath(mTask->mTempDir);
     return mTask->mTempDir;
 }

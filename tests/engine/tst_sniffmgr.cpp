@@ -1,3 +1,4 @@
+#include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
 #include "engine/sniffmgr.h"
@@ -111,7 +112,18 @@ private slots:
         QTRY_VERIFY(!mManager->keepsAwake());
     }
 
-    void aCrashedRunFailsItsTask()
+    void aTaskWithoutAFolderGetsOneOfItsOwn()
+    {
+        SniffTask *task = mManager->createTask(QStringLiteral("https://fake.test/ok"), {}, 99);
+        QVERIFY(task->mTempDir.isEmpty());
+        mManager->addDownloadTask(task);
+        mManager->schedule();
+        QVERIFY(task->mTempDir.startsWith(tempRoot(false)));
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Finished), 15000);
+        QTRY_VERIFY(mManager->doneTasks().contains(task));
+    }
+
+        void aCrashedRunFailsItsTask()
     {
         SniffTask *task = add(QStringLiteral("crash"));
         mManager->schedule();
