@@ -263,12 +263,7 @@ void SniffMgr::resumeTask(SniffTask *task)
 
 void SniffMgr::resumeAllDownloads()
 {
-    for (SniffTask *task : qAsConst(mTaskList)) {
-        const int status = task->mStatus;
-        if (status != Downloading && status != Converting && status != Finished
-            && !operatorOf(mOperators, task))
-            task->setStatus(Waiting);
-    }
+    queueIdleTasks(mTaskList, mOperators);
     schedule();
 }
 
@@ -417,12 +412,7 @@ void SniffMgr::pauseAllConversions()
 
 void SniffMgr::resumeAllConversions()
 {
-    for (SniffTask *task : qAsConst(mConingList)) {
-        const int status = task->mStatus;
-        if (status != Downloading && status != Converting && status != Finished
-            && !operatorOf(mConOperators, task))
-            task->setStatus(Waiting);
-    }
+    queueIdleTasks(mConingList, mConOperators);
     scheduleConvert();
 }
 
@@ -509,6 +499,17 @@ bool SniffMgr::hasRunFor(const SniffTask *task) const
 {
     return operatorOf(mOperators, task) || operatorOf(mConOperators, task)
            || operatorOf(mReleasedOperators, task);
+}
+
+void SniffMgr::queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators)
+{
+    // Failed and paused tasks are retried; a task whose run is alive is never queued twice.
+    for (SniffTask *task : tasks) {
+        const int status = task->mStatus;
+        if (status != Downloading && status != Converting && status != Finished
+            && !operatorOf(operators, task))
+            task->setStatus(Waiting);
+    }
 }
 
 void SniffMgr::updateKeepAwake()

@@ -100,6 +100,7 @@ private:
     void dropTask(SniffTask *task);
     SniffOperator *operatorOf(const QList<SniffOperator *> &list, const SniffTask *task) const;
     bool hasRunFor(const SniffTask *task) const;
+    void queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators);
     void updateKeepAwake();
 
     int mMaxTask = 5;
