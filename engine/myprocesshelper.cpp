@@ -61,5 +61,10 @@ void MyProcessHelper::endEveryRun()
         QThread::msleep(20);
     for (qint64 group : qAsConst(mEndingGroups))
         killProcessGroup(group);
+    // A killed process is gone only once the kernel has finished it; leaving before that
+    // would let a tool outlive the application for a moment.
+    const QDeadlineTimer killDeadline(kGraceMs);
+    while (anyAlive() && !killDeadline.hasExpired())
+        QThread::msleep(5);
     mEndingGroups.clear();
 }
