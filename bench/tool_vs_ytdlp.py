@@ -82,7 +82,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--seconds", type=int, default=240)
     args = parser.parse_args()
-    presets = os.path.join(os.path.dirname(os.path.abspath(args.tool)), "formats")
+    tool = os.path.abspath(args.tool)  # the runs start in their own working folders
+    presets = os.path.join(os.path.dirname(tool), "formats")
 
     with tempfile.TemporaryDirectory(prefix="tunavo-bench-") as work:
         server, port = start_server(os.path.join(work, "server"))
@@ -90,11 +91,11 @@ def main():
             url = f"http://127.0.0.1:{port}/page/bench.html?seconds={args.seconds}&kind=audio&title=Bench%20Track"
             # The server makes the track on first request; that is not part of either job.
             urllib.request.urlopen(f"http://127.0.0.1:{port}/media/bench.m4a?seconds={args.seconds}&kind=noise").read()
-            tool_run(args.tool, url, work, presets)
+            tool_run(tool, url, work, presets)
             ytdlp_run(url, work)
             tool_times, ytdlp_times = [], []
             for _ in range(args.rounds):
-                tool_times.append(tool_run(args.tool, url, work, presets))
+                tool_times.append(tool_run(tool, url, work, presets))
                 ytdlp_times.append(ytdlp_run(url, work))
         finally:
             server.stdin.close()
