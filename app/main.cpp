@@ -1,6 +1,7 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/singleinstanceguard.h"
+#include "app/terminationsignals.h"
 #include "app/version.h"
 #include "sdk/log/applog.h"
 #include "sdk/log/logsetup.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     auto app = std::make_unique<QApplication>(argc, argv);
+    quitOnTerminationSignals(app.get()); // early: a signal during start-up quits once the loop runs
 
     initSettingsDefaults();
     setupLogging(logDir() + QLatin1String("/app.txt"));

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <csignal>
+
 // Starts the real application binary, headless, in the test's own HOME.
 class TestSingleInstance : public QObject
 {
@@ -43,8 +45,7 @@ private slots:
         QCOMPARE(lockOwner(), first->processId());
 
         // Both starts wrote their launch lines before the guard.
-        const QString log = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QLatin1String("/Tunavo/Log/app_")
-                            + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".txt");
+        const QString log = logPath();
         QFile file(log);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(log));
         const QByteArray text = file.readAll();
@@ -65,7 +66,39 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    void terminationSignalsQuitInOrder_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM (session ends)") << int(SIGTERM);
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+        QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
+    }
+
+    void terminationSignalsQuitInOrder()
+    {
+        QFETCH(int, signal);
+        QFile::remove(logPath());
+        QProcess *instance = start();
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), instance->processId(), 15000);
+
+        ::kill(pid_t(instance->processId()), signal);
+        QVERIFY(instance->waitForFinished(15000));
+        QCOMPARE(instance->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(instance->exitCode(), 0);
+        QVERIFY(!QFile::exists(mLockPath)); // released, not left for the stale check
+        // Flushed on the way out, well before the periodic flush.
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[daily_logger] [info] AppLaunch : \n"));
+    }
+
 private:
+    static QString logPath()
+    {
+        return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QLatin1String("/Tunavo/Log/app_")
+               + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(".txt");
+    }
+
     QProcess *start()
     {
         auto process = std::make_unique<QProcess>();
