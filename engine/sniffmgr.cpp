@@ -291,13 +291,7 @@ void SniffMgr::removeAllDownloading()
 
 void SniffMgr::removeDoneTask(SniffTask *task, bool deleteFile)
 {
-    if (!task)
-        return;
-    task->mDeleteFile = deleteFile;
-    forgetThumbJobs(task);
-    cleanupTaskFiles(task);
-    mDoneList.removeAll(task);
-    dropTask(task);
+    removeFinishedTask(mDoneList, task, deleteFile);
 }
 
 void SniffMgr::onThumbOperatorFinished(ThumbOperator *op)
@@ -441,16 +435,21 @@ void SniffMgr::removeAllConverting()
 
 void SniffMgr::removeConvertedTask(SniffTask *task, bool deleteFile)
 {
+    removeFinishedTask(mConedList, task, deleteFile);
+}
+
+// ---- Removal helpers -------------------------------------------------------------------------
+
+void SniffMgr::removeFinishedTask(QList<SniffTask *> &list, SniffTask *task, bool deleteFile)
+{
     if (!task)
         return;
     task->mDeleteFile = deleteFile;
     forgetThumbJobs(task);
     cleanupTaskFiles(task);
-    mConedList.removeAll(task);
+    list.removeAll(task);
     dropTask(task);
 }
-
-// ---- Removal helpers -------------------------------------------------------------------------
 
 void SniffMgr::cleanupTaskFiles(SniffTask *task)
 {

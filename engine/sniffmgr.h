@@ -95,6 +95,7 @@ private:
     void failEndedRun(SniffTask *task);
     void moveToDone(SniffTask *task);
     void moveToConverted(SniffTask *task);
+    void removeFinishedTask(QList<SniffTask *> &list, SniffTask *task, bool deleteFile);
     void cleanupTaskFiles(SniffTask *task);
     void forgetThumbJobs(SniffTask *task);
     void dropTask(SniffTask *task);
