@@ -16,6 +16,7 @@ packages=(
     libspdlog-dev libfmt-dev
     ffmpeg yt-dlp
     dbus xvfb xauth openbox python3 python3-dbusmock
+    desktop-file-utils appstream dpkg-dev  # checks of the installed layout and the .deb
 )
 
 install_missing() {

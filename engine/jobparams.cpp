@@ -3,6 +3,7 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
+#include "engine/toolprogram.h"
 
 #include <QDebug>
 #include <QFile>
@@ -20,7 +21,7 @@ QString boolText(bool value)
 
 QString presetPath(const QString &formatKey)
 {
-    const QString path = appDir() + QLatin1String("/formats/")
+    const QString path = toolDir() + QLatin1String("/formats/")
                          + QSettings().value(formatKey).toString().toLower() + QLatin1String(".json");
     qDebug() << "convertJsonPath" << path;
     return path;

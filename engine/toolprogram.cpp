@@ -2,6 +2,13 @@
 
 #include "app/appfolders.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#ifndef TUNAVO_TOOL_RELATIVE_DIR
+#define TUNAVO_TOOL_RELATIVE_DIR "../libexec/tunavo"
+#endif
+
 namespace {
 
 QString &programOverride()
@@ -12,9 +19,25 @@ QString &programOverride()
 
 } // namespace
 
+QString toolDirFor(const QString &appFolder, const QString &relativeToolDir)
+{
+    if (QFileInfo(appFolder + QLatin1String("/vidoray-dl")).isExecutable())
+        return appFolder;
+    const QString installed = QDir::cleanPath(appFolder + QLatin1Char('/') + relativeToolDir);
+    if (QFileInfo(installed + QLatin1String("/vidoray-dl")).isExecutable())
+        return installed;
+    return appFolder; // neither: the job fails to start and says where it looked
+}
+
+QString toolDir()
+{
+    static const QString folder = toolDirFor(appDir(), QStringLiteral(TUNAVO_TOOL_RELATIVE_DIR));
+    return folder;
+}
+
 QString toolProgram()
 {
-    return programOverride().isEmpty() ? appDir() + QLatin1String("/vidoray-dl") : programOverride();
+    return programOverride().isEmpty() ? toolDir() + QLatin1String("/vidoray-dl") : programOverride();
 }
 
 void setToolProgram(const QString &path)

@@ -2,7 +2,13 @@
 
 #include <QString>
 
-// The downloader tool that every job runs: "vidoray-dl" beside the application.
+// The folder that holds the downloader tool and its "formats" presets: beside the application
+// in a build tree, the private program folder of an installed application otherwise.
+QString toolDir();
+// The same choice for an application in appFolder: beside it when the tool is there, else the
+// installed folder relative to it (relativeToolDir, as configured at build time).
+QString toolDirFor(const QString &appFolder, const QString &relativeToolDir);
+// The downloader tool that every job runs: "vidoray-dl" in toolDir().
 QString toolProgram();
 // Points the jobs at another build of the tool, or at a scripted stand-in in tests.
 void setToolProgram(const QString &path);

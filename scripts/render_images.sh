@@ -98,4 +98,15 @@ gif loading_playlist.svg loading_playlist.gif 600 450 30 '#FFFFFF'  # ":/tunavo-
 gif loading.svg loading.gif 240 240 24 '#F5FAFD'                   # ":/res/loading.gif", 120 x 120, light dialog
 gif loading_black.svg loading_black.gif 240 240 24 '#303236'       # ":/res/loading_black.gif", dark dialog
 
+# The desktop's application icon at the hicolor theme's sizes (res/linux/icons/), plus the
+# scalable source itself.
+hicolor="$root/res/linux/icons/hicolor"
+for size in 16 24 32 48 64 128 256 512; do
+    mkdir -p "$hicolor/${size}x${size}/apps"
+    rsvg-convert -w "$size" -h "$size" -o "$hicolor/${size}x${size}/apps/com.brambleworks.Tunavo.png" \
+        "$svg/icons/appIcon.svg"
+done
+mkdir -p "$hicolor/scalable/apps"
+cp "$svg/icons/appIcon.svg" "$hicolor/scalable/apps/com.brambleworks.Tunavo.svg"
+
 echo "Rendered $(find "$images" -type f | wc -l) pictures and $(find "$animations" -type f | wc -l) animations."
