@@ -104,7 +104,9 @@ void MediaSniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatu
 
     const QJsonObject probe = QJsonDocument::fromJson(output).object();
     if (!hasStreamsArray(probe)) {
-        // Nothing to describe: no message, and the status stays as the exit left it.
+        // Nothing to describe: no message, and a probe that describes nothing has failed, also
+        // when ffprobe said otherwise; a task left in Downloading would never be listed.
+        mTask->setStatus(PreprocessFailed);
         mStage = Stage::Done;
         finish();
         return;

@@ -157,6 +157,10 @@ void SniffMgr::startDownloadOperator(SniffTask *task)
 
 void SniffMgr::startThumbJob(SniffTask *task)
 {
+    // A run reports the title and cover itself; a second job would only race it.
+    if (!task || task->mThumbOperator || task->mStatus == Finished || isRunningStatus(task->mStatus)
+        || hasRunFor(task))
+        return;
     qDebug() << "[THUMB] start thumb operator";
     auto *op = new ThumbOperator(task, this);
     mThumbOperators.append(op);
@@ -255,7 +259,8 @@ void SniffMgr::pauseAllDownloads()
 
 void SniffMgr::resumeTask(SniffTask *task)
 {
-    if (!task)
+    // A task whose run is alive is never started a second time in the same folder.
+    if (!task || isRunningStatus(task->mStatus) || operatorOf(mOperators, task))
         return;
     task->setStatus(Waiting);
     schedule();
@@ -454,9 +459,13 @@ void SniffMgr::removeFinishedTask(QList<SniffTask *> &list, SniffTask *task, boo
 void SniffMgr::cleanupTaskFiles(SniffTask *task)
 {
     if (task->mDeleteFile && task->mStatus == Finished) {
-        const QString file = msgFilePath(task->mSniffInfo);
-        if (file.size() > 3)
-            QFile::remove(file);
+        // The result and the lyrics that were moved out beside it.
+        const QVariantMap msg = ToolMessage(task->mSniffInfo).msgMap();
+        for (const char *key : {"filepath", "subtitle"}) {
+            const QString file = msg.value(QLatin1String(key)).toString();
+            if (file.size() > 3)
+                QFile::remove(file);
+        }
     }
     if (task->mTempDir.size() > 3)
         removeTaskTempFolder(task->mTempDir);

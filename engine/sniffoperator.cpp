@@ -154,9 +154,9 @@ bool SniffOperator::finishInto(const QString &root, const QString &playlistName)
 QString SniffOperator::prepareTempDir()
 {
     // A record without a folder (an unknown kind, a damaged list) gets one of its own rather
-    // than writing its job into the current folder.
+    // than writing its job into the current folder, and never one that another task uses.
     if (mTask->mTempDir.isEmpty())
-        mTask->mTempDir = tempRoot(true) + QLatin1String("0_") + makeTaskId();
+        mTask->mTempDir = unusedTaskFolder(tempRoot(true) + QLatin1String("0_"));
     QDir().mkpath(mTask->mTempDir);
     return mTask->mTempDir;
 }

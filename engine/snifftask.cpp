@@ -17,19 +17,17 @@
 
 namespace {
 
-// Numbers the temporary folder: the N-th download or conversion gets "N_<id>".
+// Numbers the temporary folder: the N-th download or conversion gets "N_<id>". A restored
+// record brings its own folder name, so building one touches neither settings nor disk.
 QString numberedTempDir(int kind)
 {
-    if (kind < DownloadTaskKind || kind > RestoredTaskKind)
+    if (kind < DownloadTaskKind || kind >= RestoredTaskKind)
         return QString();
     QSettings settings;
     const QString counterKey = kind == DownloadTaskKind ? kDownloadNum : kConvertNum;
-    int number = settings.value(counterKey, 0).toInt();
-    if (kind != RestoredTaskKind) {
-        ++number;
-        settings.setValue(counterKey, number);
-    }
-    return tempRoot(true) + QString::number(number) + QLatin1Char('_') + makeTaskId();
+    const int number = settings.value(counterKey, 0).toInt() + 1;
+    settings.setValue(counterKey, number);
+    return unusedTaskFolder(tempRoot(true) + QString::number(number) + QLatin1Char('_'));
 }
 
 bool containsAll(const QString &text, const QStringList &words)
@@ -126,13 +124,14 @@ void SniffTask::announceStatus()
 void SniffTask::saveCover(const QPixmap &cover)
 {
     const QString downloadDir = QSettings().value(kLocation_DownloadDir).toString();
-    QString name = msgFilePath(mSniffInfo);
+    // Named after the task's own folder, which no other task shares: two tasks with one title
+    // keep two covers, and removing one leaves the other's.
+    QString name = QFileInfo(mTempDir).fileName();
     if (name.isEmpty())
         name = makeTaskId();
     const QString folder = downloadDir + QLatin1String("/.thumb/");
     QDir().mkpath(folder);
-    // Only the base name of what the tool reported: the cover stays inside the folder.
-    const QString path = folder + QFileInfo(name).completeBaseName() + QLatin1String(".png");
+    const QString path = folder + name + QLatin1String(".png");
     cover.save(path, "PNG");
     mCoverPath = path;
 }

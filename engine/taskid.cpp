@@ -1,20 +1,24 @@
 #include "engine/taskid.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtEndian>
-
-#include <cstdlib>
-#include <ctime>
 
 QString makeTaskId()
 {
-    std::srand(unsigned(std::time(nullptr)));
-    const quint64 r1 = quint64(std::rand());
-    const quint64 r2 = quint64(std::rand());
-    const quint64 value = (r1 << 32) + r2;
-
+    const quint64 value = QRandomGenerator::system()->generate64();
     char bytes[sizeof value];
     qToLittleEndian(value, bytes);
     return QString::fromLatin1(QByteArray(bytes, sizeof bytes)
                                    .toBase64(QByteArray::Base64UrlEncoding
                                              | QByteArray::OmitTrailingEquals));
+}
+
+QString unusedTaskFolder(const QString &prefix)
+{
+    QString path;
+    do {
+        path = prefix + makeTaskId();
+    } while (QFileInfo::exists(path));
+    return path;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// 11 random characters of the URL-safe Base64 alphabet, for temporary names. The generator is
-// seeded with the current second on every call, so two calls within one second agree: names
-// built from it stay distinct through a counter or a surrounding name.
+// 11 random characters of the URL-safe Base64 alphabet, for temporary names. Drawn from the
+// operating system's generator: two calls never agree, however close together.
 QString makeTaskId();
+
+// A folder path prefix + makeTaskId() that does not exist yet: a task never shares its
+// temporary folder (and with it its parameter file) with another.
+QString unusedTaskFolder(const QString &prefix);

@@ -49,6 +49,11 @@ void ThumbOperator::onReadyRead(const QByteArray &line)
 {
     if (!mTask || ToolMessage(line).msgType() != QLatin1String("sniff"))
         return;
+    // Once a run works on the task, or has finished it, its own line is the better one: a late
+    // line here would overwrite the path of the finished file.
+    const int status = mTask->mStatus;
+    if (status == Downloading || status == Converting || status == Finished)
+        return;
     mTask->mSniffInfo = line;
     emit mTask->taskSniffed(mTask);
 }

@@ -41,6 +41,13 @@ ChildProcess::ChildProcess(QObject *parent)
     });
 }
 
+ChildProcess::~ChildProcess()
+{
+    blockSignals(true);
+    if (isRunning())
+        kill();
+}
+
 void ChildProcess::startProgram(const QString &program, const QStringList &arguments)
 {
     mEnded = false;

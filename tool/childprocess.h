@@ -13,6 +13,9 @@ class ChildProcess : public QProcess
 
 public:
     explicit ChildProcess(QObject *parent = nullptr);
+    // A child still running when its owner goes is killed without a word: its end must not
+    // reach an owner that is being destroyed.
+    ~ChildProcess() override;
 
     void startProgram(const QString &program, const QStringList &arguments);
     bool isRunning() const { return state() != QProcess::NotRunning; }

@@ -117,6 +117,31 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    // An ffprobe that succeeds but describes no streams: the probe fails rather than leaving
+    // the task running, where no page would list it. No real ffprobe answers so on demand.
+    void aProbeWithoutStreamsFails()
+    {
+        const QString bin = QDir::homePath() + QLatin1String("/fakebin");
+        QDir().mkpath(bin);
+        QFile probe(bin + QLatin1String("/ffprobe"));
+        QVERIFY(probe.open(QIODevice::WriteOnly));
+        probe.write("#!/bin/sh\necho '{\"format\": {}}'\nexit 0\n");
+        probe.close();
+        probe.setPermissions(probe.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit() + ':' + path);
+
+        SniffTask task(nullptr, RestoredTaskKind);
+        task.mUrl = file(QStringLiteral("tune.m4a"));
+        MediaSniffOperator op(&task, nullptr);
+        QSignalSpy finished(&op, &MediaSniffOperator::operatorFinished);
+        op.start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+        qputenv("PATH", path);
+        QCOMPARE(task.mStatus, int(PreprocessFailed));
+        QVERIFY(task.mMediaInfo.isEmpty());
+    }
+
     void killingStopsTheProbeAndStillReports()
     {
         SniffTask task(nullptr, RestoredTaskKind);

@@ -7,6 +7,9 @@
 #include "engine/toolprogram.h"
 #include "tests/common/testenvironment.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QSettings>
 
@@ -39,6 +42,10 @@ private slots:
                {"param", "out {\"type\":\"converting\",\"msg\":{\"progress\":\"0.2\"}}", "spawn", "hang"});
         script(QStringLiteral("pending.sniff"),
                {"sleep 300", "out {\"type\":\"sniff\",\"msg\":{\"title\":\"Later\",\"thumbnail\":\"http://127.0.0.1:9/t.jpg\"}}"});
+        script(QStringLiteral("lyrics"), {"param", "lyric Song.lrc", "finish Song.mp3"});
+        script(QStringLiteral("quick"), {"param", "finish Quick.mp3"});
+        script(QStringLiteral("quick.sniff"),
+               {"sleep 1500", "out {\"type\":\"sniff\",\"msg\":{\"title\":\"Q\",\"filepath\":\"/elsewhere/Q.mp3\"}}"});
         script(QStringLiteral("slowthumb.sniff"),
                {"sleep 600", "out {\"type\":\"sniff\",\"msg\":{\"title\":\"Gone\",\"thumbnail\":\"http://127.0.0.1:9/g.jpg\"}}"});
     }
@@ -161,6 +168,73 @@ private slots:
         QTest::qWait(MyProcessGraceMs);
         QCOMPARE(task->mStatus, int(Downloading));
         mManager->pauseTask(task, false);
+    }
+
+    // Resuming a task whose run is alive, downloading or converting, starts no second run.
+    void resumingALiveRunStartsNothing_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("status");
+        QTest::newRow("downloading") << QStringLiteral("hang") << int(Downloading);
+        QTest::newRow("converting") << QStringLiteral("hangconverting") << int(Converting);
+    }
+
+    void resumingALiveRunStartsNothing()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, status);
+        mManager->setMaxDownload(3);
+        SniffTask *task = add(scenario);
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        mManager->schedule();
+        QTRY_COMPARE(task->mStatus, status);
+        mManager->resumeTask(task);
+        mManager->startThumbJob(task); // a row may ask; a run reports the cover itself
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(mManager->runningDownloads(), 1);
+        QCOMPARE(mManager->runningThumbnails(), 0);
+        QCOMPARE(task->mStatus, status);
+        mManager->pauseAllDownloads();
+        QTRY_COMPARE(mManager->runningDownloads(), 0);
+    }
+
+    // The thumbnail job of a waiting task ends after the task's own run has finished it.
+    void aLateThumbnailLineKeepsTheFinishedFile()
+    {
+        SniffTask *first = add(QStringLiteral("ok"));
+        SniffTask *quick = add(QStringLiteral("quick"));
+        mManager->schedule();
+        QCOMPARE(mManager->runningThumbnails(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(quick), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(mManager->runningThumbnails(), 0, 15000);
+        const QString folder = QSettings().value(kLocation_DownloadDir).toString();
+        QCOMPARE(msgFilePath(quick->mSniffInfo), folder + QLatin1String("/Quick.mp3"));
+        QVERIFY(mManager->doneTasks().contains(first));
+    }
+
+    // Removing a finished task with its files takes its lyrics and its cover, and nothing of a
+    // task with the same title.
+    void removingAFinishedTaskTakesItsFiles()
+    {
+        mManager->setMaxDownload(2);
+        SniffTask *task = add(QStringLiteral("lyrics"));
+        SniffTask *twin = add(QStringLiteral("quick"));
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(mManager->doneTasks().size(), 2, 30000);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        task->saveCover(QPixmap::fromImage(image));
+        twin->saveCover(QPixmap::fromImage(image));
+        QVERIFY(task->mCoverPath != twin->mCoverPath);
+        const QString folder = QSettings().value(kLocation_DownloadDir).toString();
+        QVERIFY(QFile::exists(folder + QLatin1String("/Song.lrc")));
+
+        mManager->removeDoneTask(task, true);
+        QVERIFY(!QFile::exists(folder + QLatin1String("/Song.mp3")));
+        QVERIFY(!QFile::exists(folder + QLatin1String("/Song.lrc")));
+        QVERIFY(!QFile::exists(task->mCoverPath));
+        QVERIFY(QFile::exists(twin->mCoverPath));
+        QVERIFY(QFile::exists(folder + QLatin1String("/Quick.mp3")));
     }
 
     void removal_data()
@@ -295,5 +369,5 @@ private:
     std::unique_ptr<SniffMgr> mManager;
 };
 
-TUNAVO_TEST_MAIN_CORE(TestSniffMgr)
+TUNAVO_TEST_MAIN_GUI(TestSniffMgr)
 #include "tst_sniffmgr.moc"

@@ -10,9 +10,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
-#include <ctime>
 
 namespace {
 
@@ -56,7 +56,7 @@ private slots:
         QTest::newRow("download") << int(DownloadTaskKind) << QStringLiteral("17") << 17 << 5;
         QTest::newRow("conversion") << int(ConvertTaskKind) << QStringLiteral("6") << 16 << 6;
         QTest::newRow("added conversion") << int(AddedConvertTaskKind) << QStringLiteral("6") << 16 << 6;
-        QTest::newRow("restored record") << int(RestoredTaskKind) << QStringLiteral("5") << 16 << 5;
+        QTest::newRow("restored record") << int(RestoredTaskKind) << QString() << 16 << 5;
         QTest::newRow("other kind") << 9 << QString() << 16 << 5;
     }
 
@@ -94,15 +94,35 @@ private slots:
         QCOMPARE(QSettings().value(kDownloadNum).toInt(), 1);
     }
 
-    void taskIdIsElevenUrlSafeCharactersPerSecond()
+    void taskIdsAreElevenUrlSafeCharactersAndNeverRepeat()
     {
-        const std::time_t before = std::time(nullptr);
-        const QString first = makeTaskId();
-        const QString second = makeTaskId();
-        const std::time_t after = std::time(nullptr);
-        QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{11}$")).match(first).hasMatch());
-        if (before == after)
-            QCOMPARE(second, first);
+        QSet<QString> ids;
+        for (int i = 0; i < 1000; ++i) {
+            const QString id = makeTaskId();
+            QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]{11}$")).match(id).hasMatch());
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), 1000);
+    }
+
+    // Tasks made in one go (a pasted batch, one scheduling pass) each get a folder of their own.
+    void tasksMadeTogetherGetTheirOwnFolders()
+    {
+        QSettings().setValue(kDownloadNum, 16);
+        const SniffTask first(nullptr, DownloadTaskKind);
+        QSettings().setValue(kDownloadNum, 16); // as when two managers share the counter
+        const SniffTask second(nullptr, DownloadTaskKind);
+        QVERIFY(first.mTempDir != second.mTempDir);
+
+        const QString prefix = tempRoot(true) + QLatin1String("0_");
+        QSet<QString> folders;
+        for (int i = 0; i < 50; ++i) {
+            const QString folder = unusedTaskFolder(prefix);
+            QVERIFY(!QFileInfo::exists(folder));
+            QVERIFY(QDir().mkpath(folder));
+            folders.insert(folder);
+        }
+        QCOMPARE(folders.size(), 50);
     }
 
     void setStatusAnnouncesTheNewStatus_data()
@@ -283,20 +303,20 @@ private slots:
 
     void saveCover_data()
     {
-        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QString>("tempDir");
         QTest::addColumn<QString>("expectedName"); // empty: a fresh task id
-        QTest::newRow("named after the file") << QStringLiteral("/tmp/x/My Song.live.m4a") << QStringLiteral("My Song.live.png");
-        QTest::newRow("no file yet") << QString() << QString();
-        QTest::newRow("stays in its folder") << QStringLiteral("../../../evil.m4a") << QStringLiteral("evil.png");
+        QTest::newRow("named after the task") << QStringLiteral("/x/.temp/17_AbCdEfGhIjK") << QStringLiteral("17_AbCdEfGhIjK.png");
+        QTest::newRow("no folder") << QString() << QString();
     }
 
+    // The cover is the task's, not the title's: the file path the tool reported plays no part.
     void saveCover()
     {
-        QFETCH(QString, filePath);
+        QFETCH(QString, tempDir);
         QFETCH(QString, expectedName);
         SniffTask task;
-        if (!filePath.isEmpty())
-            task.mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"filepath\":\"" + filePath.toUtf8() + "\"}}";
+        task.mTempDir = tempDir;
+        task.mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"filepath\":\"../../evil/Song.m4a\"}}";
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);
         task.saveCover(QPixmap::fromImage(image));

@@ -244,13 +244,16 @@ private slots:
         QVERIFY(loadList(doneListPath(), TaskListKind::Download, mOwner).isEmpty());
     }
 
-    void loadingMakesTheTemporaryFolders()
+    // A restored record brings its folder name; building it numbers nothing and makes no folder.
+    void loadingTouchesNeitherCountersNorFolders()
     {
         SniffTask task(nullptr, 9);
         QVERIFY(saveList({&task}, downloadListPath()));
         QDir(mDownloadDir).removeRecursively();
+        QSettings().setValue(kDownloadNum, 7);
         QCOMPARE(loadList(downloadListPath(), TaskListKind::Download, mOwner).size(), 1);
-        QVERIFY(QDir(mDownloadDir + QLatin1String("/.temp")).exists());
+        QVERIFY(!QDir(mDownloadDir).exists());
+        QCOMPARE(QSettings().value(kDownloadNum).toInt(), 7);
     }
 
     void tenThousandRecordsKeepTheirOrder()
