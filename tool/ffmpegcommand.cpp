@@ -1,12 +1,24 @@
 #include "tool/ffmpegcommand.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace FfmpegCommand {
 
 QString filePath(const QString &path)
 {
     return QLatin1String("file:") + path;
+}
+
+QString tagValue(const QString &value)
+{
+    if (value.size() <= kMaxTagLength)
+        return value;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, value);
+    boundaries.setPosition(kMaxTagLength);
+    if (!boundaries.isAtBoundary())
+        boundaries.toPreviousBoundary();
+    return value.left(qMax(0, boundaries.position()));
 }
 
 QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request)
@@ -32,7 +44,7 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
     arguments << QStringLiteral("-map_metadata") << (request.keepSourceTags ? QStringLiteral("0") : QStringLiteral("-1"));
     for (const auto &tag : request.tags) {
         if (!tag.second.isEmpty())
-            arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tag.second;
+            arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tagValue(tag.second);
     }
     arguments << QStringLiteral("-c:a") << preset.codec();
     if (request.kbps > 0 && !preset.isLossless())

@@ -27,6 +27,12 @@ QString filePath(const QString &path);
 
 QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request);
 
+// Tags longer than this are cut: a page title of any length must not make the command line
+// longer than the system takes.
+constexpr int kMaxTagLength = 1024;
+// The value cut to at most kMaxTagLength UTF-16 units, never inside a character.
+QString tagValue(const QString &value);
+
 // Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.
 qint64 durationFromLog(const QByteArray &line);
 

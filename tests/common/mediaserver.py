@@ -12,8 +12,9 @@ Routes:
   /media/NAME.EXT?seconds=S&kind=tone|noise|video   generated media (mp3, m4a, mp4, ogg, wav...)
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
-  /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG
+  /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
                                                     a page with one <video> or <audio>
+                                                    (title_repeat: the title N times over)
   /feed.rss?items=N&seconds=S&title=T               a podcast feed of N episodes
   /status/CODE                                      answers with that status (404, 429...)
 The proxy environment variable MEDIASERVER_PROXY_AUTH ("user:password") switches the proxy
@@ -98,7 +99,7 @@ def cover(root):
 def page(query, name):
     seconds = query.get("seconds", "3")
     kind = query.get("kind", "video")
-    title = query.get("title", name)
+    title = query.get("title", name) * int(query.get("title_repeat", "1"))
     subs = query.get("subs", "")
     tag, ext = ("audio", "m4a") if kind == "audio" else ("video", "mp4")
     media_kind = "noise" if kind == "audio" else "video"

@@ -3,6 +3,7 @@
 #include "tests/tool/tooltestsupport.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -90,6 +91,25 @@ private slots:
         QCOMPARE(result.types(), QStringList({QStringLiteral("finished")}));
         const QString exception = result.last(QStringLiteral("finished")).value(QLatin1String("exception")).toString();
         QVERIFY2(exception.contains(expected), qPrintable(exception));
+    }
+
+    // A title past the kernel's 128 KiB per-argument limit once kept FFmpeg from starting.
+    void pageWithAHugeTitleDownloads()
+    {
+        const QString folder = newJobFolder(QStringLiteral("huge-title"));
+        const QString unit = QString::fromUtf8("\xF0\x9D\x84\x9E \xC3\xBC ");
+        const int repeat = 131100 / unit.toUtf8().size() + 1;
+        const QString url = mServer.url(QStringLiteral("/page/huge.html?seconds=1&kind=audio&title=")
+                                        + QString::fromLatin1(QUrl::toPercentEncoding(unit))
+                                        + QStringLiteral("&title_repeat=%1").arg(repeat));
+        const Result result = run(writeParams(folder, downloadParams(url, folder)));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.last(QStringLiteral("sniff")).value(QLatin1String("title")).toString().toUtf8().size() >= 131100);
+        const QString file = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        const QString tag = probe(file).value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject()
+                                .value(QLatin1String("title")).toString();
+        QVERIFY(tag.size() > 1000 && tag.size() <= 1024);
+        QVERIFY(unit.repeated(repeat).startsWith(tag));
     }
 };
 
