@@ -1,6 +1,7 @@
 #include "tests/common/mediaserver.h"
 #include "tests/common/testenvironment.h"
 #include "tests/tool/tooltestsupport.h"
+#include "tool/ffmpegcommand.h"
 
 #include <QDir>
 #include <QUrl>
@@ -110,6 +111,84 @@ private slots:
                                 .value(QLatin1String("title")).toString();
         QVERIFY(tag.size() > 1000 && tag.size() <= 1024);
         QVERIFY(unit.repeated(repeat).startsWith(tag));
+    }
+
+    // A playlist served as the media file names a local file; FFmpeg must not read it into
+    // the user's result.
+    void playlistServedAsMediaCannotReadLocalFiles_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("as MP3 to MP3") << QStringLiteral("song.mp3") << QStringLiteral("mp3");
+        QTest::newRow("as M4A to M4A") << QStringLiteral("song.m4a") << QStringLiteral("m4a");
+        QTest::newRow("as MP3 to FLAC") << QStringLiteral("song.mp3") << QStringLiteral("flac");
+        // yt-dlp hands a playlist with a key it cannot handle to its FFmpeg.
+        QTest::newRow("as a keyed playlist") << QStringLiteral("song.m3u8?as=playlist&key=SAMPLE-AES&x=") << QStringLiteral("mp3");
+    }
+
+    void playlistServedAsMediaCannotReadLocalFiles()
+    {
+        QFETCH(QString, served);
+        QFETCH(QString, format);
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString folder = newJobFolder(QStringLiteral("hls-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString url = mServer.url(QStringLiteral("/playlist-as-media/") + served
+                                        + (served.contains(QLatin1Char('?')) ? QStringLiteral("&target=file://") : QStringLiteral("?target="))
+                                        + QString::fromLatin1(QUrl::toPercentEncoding(privateFile)));
+        const Result result = run(writeParams(folder, downloadParams(url, folder, format, QStringLiteral("Best"))));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QVERIFY2(finished.value(QLatin1String("ret_code")).toInt(-1) != 0, result.output.constData());
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            const QJsonObject audio = firstStream(probe(QDir(folder).filePath(name)), QStringLiteral("audio"));
+            QVERIFY2(audio.isEmpty(), qPrintable(name));
+        }
+    }
+
+    // Where FFmpeg would take a file for a playlist (here by its name), the options for fetched
+    // media refuse it; plain media of every common kind still decodes with them.
+    void fetchedInputOptionsTakeOnlyPlainMedia_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("make");
+        QTest::addColumn<bool>("decodes");
+        const QStringList tone{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.5")};
+        const QStringList video{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=64x36:duration=0.5"),
+                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.5"),
+                                QStringLiteral("-shortest")};
+        QTest::newRow("playlist naming a local file") << QStringLiteral("trap.m3u8") << QStringList() << false;
+        for (const char *name : {"a.mp3", "a.m4a", "a.ogg", "a.opus", "a.flac", "a.wav", "a.aac", "a.aiff", "a.mka"})
+            QTest::newRow(name) << QString::fromLatin1(name) << tone << true;
+        for (const char *name : {"v.mp4", "v.webm", "v.mkv", "v.ts", "v.flv"})
+            QTest::newRow(name) << QString::fromLatin1(name) << video << true;
+    }
+
+    void fetchedInputOptionsTakeOnlyPlainMedia()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, make);
+        QFETCH(bool, decodes);
+        const QString folder = newJobFolder(QStringLiteral("inputs"));
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString input = QDir(folder).filePath(name);
+        if (make.isEmpty()) {
+            writeFile(input, "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:4.0,\n" + privateFile.toUtf8() + "\n#EXT-X-ENDLIST\n");
+        } else {
+            QVERIFY(makeMedia(make + QStringList{input}));
+        }
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")}
+                                                  + FfmpegCommand::inputOptions(FfmpegCommand::Input::FetchedMedia)
+                                                  + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(input),
+                                                                QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-f"),
+                                                                QStringLiteral("null"), QStringLiteral("-")});
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode() == 0, decodes);
     }
 };
 
