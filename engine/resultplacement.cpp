@@ -29,11 +29,22 @@ PlacedResult failure(const QString &error)
     return result;
 }
 
-bool replaceFile(const QString &from, const QString &to)
+bool isTaken(const QString &path)
 {
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::rename(from, to);
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}
+
+// "Title.mp3", else "Title (2).mp3", "Title (3).mp3"...: a file of another task with the same
+// title is never replaced. With lyrics, their name must be free as well.
+QString freeBaseName(const QString &folder, const QString &baseName, const QString &suffix, bool withLyrics)
+{
+    for (int n = 1;; ++n) {
+        const QString base = n == 1 ? baseName : QStringLiteral("%1 (%2)").arg(baseName).arg(n);
+        const QString path = folder + QLatin1Char('/') + base;
+        if (!isTaken(path + suffix) && !(withLyrics && isTaken(path + QLatin1String(".lrc"))))
+            return base;
+    }
 }
 
 } // namespace
@@ -69,17 +80,18 @@ PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir
         return failure(QStringLiteral("cannot create ") + folder);
 
     const QFileInfo source(producedFile);
-    PlacedResult result;
-    result.filePath = QDir::cleanPath(folder + QLatin1Char('/') + source.fileName());
-    result.lyricPath = QDir::cleanPath(folder + QLatin1Char('/') + source.completeBaseName()
-                                       + QLatin1String(".lrc"));
     const QString lyricSource = firstLyricFile(source.absolutePath());
+    const QString suffix = source.suffix().isEmpty() ? QString() : QLatin1Char('.') + source.suffix();
+    const QString base = freeBaseName(folder, source.completeBaseName(), suffix, !lyricSource.isEmpty());
+    PlacedResult result;
+    result.filePath = QDir::cleanPath(folder + QLatin1Char('/') + base + suffix);
+    result.lyricPath = QDir::cleanPath(folder + QLatin1Char('/') + base + QLatin1String(".lrc"));
     qDebug() << "dst path: " << result.filePath << "srcPathSubtitle" << lyricSource
              << "desPathSubtitle" << result.lyricPath;
 
-    if (!replaceFile(producedFile, result.filePath))
+    if (!QFile::rename(producedFile, result.filePath))
         return failure(QStringLiteral("cannot move the file to ") + result.filePath);
-    if (!lyricSource.isEmpty() && !replaceFile(lyricSource, result.lyricPath))
+    if (!lyricSource.isEmpty() && !QFile::rename(lyricSource, result.lyricPath))
         qWarning() << "lyrics not moved:" << lyricSource;
     result.ok = true;
     return result;

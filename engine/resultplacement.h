@@ -18,8 +18,9 @@ struct PlacedResult
 QString playlistNameOfUrl(const QString &url);
 
 // Moves producedFile, which must lie inside taskTempDir, into root (or root/<playlist> with the
-// playlist name made safe), replacing a file of the same name; the first ".lrc" file of the
-// temporary folder follows it under the same base name. A file outside the task's folder or a
+// playlist name made safe), under a free name: an existing file of the same name is kept and
+// the new one becomes "Name (2).ext" (then 3, 4...). The first ".lrc" file of the temporary
+// folder follows it under the same base name. A file outside the task's folder or a
 // failed move leaves everything in place and reports why.
 PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir,
                          const QString &root, const QString &playlistName);

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 
 // Numbers the temporary folder: the N-th download or conversion gets "N_<id>". A restored
@@ -146,6 +148,111 @@ bool SniffTask::matchesFileName(const QStringList &words) const
     return containsAll(QUrl::fromUserInput(mUrl).fileName(QUrl::FullyDecoded), words);
 }
 
+namespace {
+
+// The record is read with exactly the types it is written with, and every length is checked
+// against what the file still holds before anything is allocated: a damaged file ends the
+// reading with an error instead of a crash or a huge allocation.
+
+constexpr quint32 kNullLength = 0xFFFFFFFF;
+
+bool fitsInStream(QDataStream &in, quint64 bytes)
+{
+    const QIODevice *device = in.device();
+    if (!device || device->isSequential())
+        return true;
+    return bytes <= quint64(device->bytesAvailable());
+}
+
+void markCorrupt(QDataStream &in)
+{
+    in.setStatus(QDataStream::ReadCorruptData);
+}
+
+QByteArray readRaw(QDataStream &in, quint32 length)
+{
+    if (!fitsInStream(in, length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return QByteArray();
+    }
+    if (length == 0)
+        return QByteArray(""); // empty, not null
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    if ( in.readRawData(bytes.data(), int(length)) != int(length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return QByteArray();
+    }
+    return bytes;
+}
+
+QString readString(QDataStream &in)
+{
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok || length == kNullLength)
+        return QString();
+    if (length % 2 != 0 || length > quint32(std::numeric_limits<int>::max())) {
+        markCorrupt(in);
+        return QString();
+    }
+    const QByteArray raw = readRaw(in, length);
+    if (in.status() != QDataStream::Ok)
+        return QString();
+    if (length == 0)
+        return QString(QLatin1String("")); // empty, not null
+    QString text(int(length / 2), Qt::Uninitialized);
+    const auto *units = reinterpret_cast<const uchar *>(raw.constData());
+    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
+    for (int i = 0; i < text.size(); ++i) {
+        const uchar *unit = units + 2 * i;
+        text[i] = QChar(bigEndian ? ushort(unit[0] << 8 | unit[1]) : ushort(unit[1] << 8 | unit[0]));
+    }
+    return text;
+}
+
+// A QVariant that must hold a byte array: type 12, the null flag, then the array.
+QByteArray readVariantBytes(QDataStream &in)
+{
+    quint32 type = 0;
+    qint8 nullFlag = 0;
+    in >> type >> nullFlag;
+    if (in.status() != QDataStream::Ok)
+        return QByteArray();
+    if (type != quint32(QMetaType::QByteArray) || (nullFlag != 0 && nullFlag != 1)) {
+        markCorrupt(in);
+        return QByteArray();
+    }
+    quint32 length = 0;
+    in >> length;
+    if (in.status() != QDataStream::Ok || length == kNullLength)
+        return QByteArray();
+    if (length > quint32(std::numeric_limits<int>::max())) {
+        markCorrupt(in);
+        return QByteArray();
+    }
+    return readRaw(in, length);
+}
+
+QMap<QString, QString> readOptions(QDataStream &in)
+{
+    quint32 count = 0;
+    in >> count;
+    // Every entry takes at least two string lengths.
+    if (in.status() != QDataStream::Ok || !fitsInStream(in, quint64(count) * 8)) {
+        markCorrupt(in);
+        return {};
+    }
+    QMap<QString, QString> options;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        const QString key = readString(in);
+        const QString value = readString(in);
+        options.insert(key, value);
+    }
+    return in.status() == QDataStream::Ok ? options : QMap<QString, QString>();
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &out, const SniffTask &task)
 {
     out << task.mUrl << qint32(task.mStatus) << QVariant(task.mSniffInfo)
@@ -157,13 +264,26 @@ QDataStream &operator<<(QDataStream &out, const SniffTask &task)
 QDataStream &operator>>(QDataStream &in, SniffTask &task)
 {
     qint32 status = 0;
-    QVariant sniff, finished, media, downloading;
-    in >> task.mUrl >> status >> sniff >> finished >> media >> task.mTempDir >> task.mOptions
-        >> task.mCoverPath >> downloading;
+    const QString url = readString(in);
+    in >> status;
+    const QByteArray sniff = readVariantBytes(in);
+    const QByteArray finished = readVariantBytes(in);
+    const QByteArray media = readVariantBytes(in);
+    const QString tempDir = readString(in);
+    const QMap<QString, QString> options = readOptions(in);
+    const QString coverPath = readString(in);
+    const QByteArray downloading = readVariantBytes(in);
+    // A damaged record leaves the task as it was.
+    if (in.status() != QDataStream::Ok)
+        return in;
+    task.mUrl = url;
     task.mStatus = status;
-    task.mSniffInfo = sniff.toByteArray();
-    task.mFinishedInfo = finished.toByteArray();
-    task.mMediaInfo = media.toByteArray();
-    task.mDownloadingInfo = downloading.toByteArray();
+    task.mSniffInfo = sniff;
+    task.mFinishedInfo = finished;
+    task.mMediaInfo = media;
+    task.mTempDir = tempDir;
+    task.mOptions = options;
+    task.mCoverPath = coverPath;
+    task.mDownloadingInfo = downloading;
     return in;
 }

@@ -4,6 +4,9 @@
 #include "engine/snifftask.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
@@ -22,25 +25,62 @@ QString markerPath(const QString &path)
     return path + QLatin1String(".tag");
 }
 
-// Any error discards the whole list: a half list would silently lose the tasks behind it.
-Records readRecords(const QString &path)
+struct ReadResult
 {
+    Records records;
+    bool damaged = false;
+};
+
+QStringList &setAsideFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+// The records up to the first damage; whatever follows a damaged record cannot be trusted.
+ReadResult readRecords(const QString &path)
+{
+    ReadResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return result;
     QDataStream in(&file);
     in.setVersion(kListStreamVersion);
     qint32 count = 0;
     in >> count;
-    Records records;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    if (in.status() != QDataStream::Ok || count < 0) {
+        result.damaged = file.size() > 0;
+        return result;
+    }
+    // The count only bounds the loop: nothing is reserved for records the file may not hold.
+    for (qint32 i = 0; i < count; ++i) {
         auto record = std::make_unique<SniffTask>(nullptr, RestoredTaskKind);
         in >> *record;
-        records.push_back(std::move(record));
+        if (in.status() != QDataStream::Ok)
+            break;
+        result.records.push_back(std::move(record));
     }
-    if (in.status() != QDataStream::Ok)
-        return {};
-    return records;
+    result.damaged = in.status() != QDataStream::Ok || !in.atEnd();
+    return result;
+}
+
+// Keeps a damaged list file beside the list under a dated name, never deleting it, so that
+// its tasks can still be recovered by hand; the next save writes a sound list.
+void setAside(const QString &path)
+{
+    if (!QFile::exists(path))
+        return;
+    const QString base = path + QLatin1String(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(path, target)) {
+        qWarning() << "damaged task list kept as" << target;
+        setAsideFiles().append(target);
+    } else {
+        qWarning() << "damaged task list could not be set aside:" << path;
+    }
 }
 
 int restoredStatus(TaskListKind kind, bool resume)
@@ -70,13 +110,16 @@ QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *par
 {
     const QString marker = markerPath(path);
     if (QFile::exists(marker)) {
-        // The last start crashed while reading this list: drop it so that this one completes.
+        // The last start crashed while reading this list: set it aside so that this one completes.
+        setAside(path);
         QFile::remove(marker);
-        QFile::remove(path);
         return {};
     }
     QFile(marker).open(QIODevice::WriteOnly);
-    const Records records = readRecords(path);
+    const ReadResult read = readRecords(path);
+    if (read.damaged)
+        setAside(path);
+    const Records &records = read.records;
     if (kind == TaskListKind::Download)
         QFile::remove(marker);
 
@@ -93,4 +136,11 @@ QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *par
     if (kind == TaskListKind::Convert)
         QFile::remove(marker);
     return tasks;
+}
+
+QStringList takeDamagedListFiles()
+{
+    QStringList files;
+    files.swap(setAsideFiles());
+    return files;
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 class SniffTask;
@@ -18,7 +19,13 @@ enum class TaskListKind { Download, Convert };
 // could not be written.
 bool saveList(const QList<SniffTask *> &list, const QString &path);
 
-// Reads a list back, the tasks owned by parent. A missing, truncated or corrupt file gives an
-// empty list. Unfinished tasks come back waiting when setting kDownload_ResumeOnStartup is
+// Reads a list back, the tasks owned by parent. A missing file gives an empty list. A truncated
+// or damaged file gives the records before the damage and is kept aside, never deleted, as
+// "<path>.damaged-<yyyyMMdd-HHmmss>"; so is a list whose reading crashed the previous start
+// (its list comes back empty). Unfinished tasks come back waiting when setting kDownload_ResumeOnStartup is
 // true, otherwise paused (downloads) or ready to convert (conversions).
 QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *parent);
+
+// The list files set aside as damaged since the last call, each given once, so that the user
+// is told once. Called from the GUI thread after the lists are loaded.
+QStringList takeDamagedListFiles();

@@ -61,9 +61,10 @@ void ConversionJob::start()
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, &ConversionJob::onProbed);
-    mProbe->startProgram(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                                   QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-                                   FfmpegCommand::filePath(QFileInfo(mParams.inputFile).absoluteFilePath())});
+    mProbe->startProgram(ffprobe, QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
+                                              QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams")}
+                                      + FfmpegCommand::inputOptions(FfmpegCommand::Input::LocalMedia)
+                                      + QStringList{FfmpegCommand::filePath(QFileInfo(mParams.inputFile).absoluteFilePath())});
 }
 
 bool ConversionJob::interruptChildren()

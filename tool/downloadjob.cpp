@@ -178,12 +178,13 @@ void DownloadJob::prepareCover()
         maybeEncode();
     });
     mCoverPath = jobFile(QStringLiteral(".cover.jpg"));
-    mCoverProcess->startProgram(mFfmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
-                                          QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                                          QStringLiteral("-i"), FfmpegCommand::filePath(source),
-                                          QStringLiteral("-frames:v"), QStringLiteral("1"),
-                                          QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-f"),
-                                          QStringLiteral("image2"), FfmpegCommand::filePath(mCoverPath)});
+    mCoverProcess->startProgram(mFfmpeg, QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                                                     QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")}
+                                             + FfmpegCommand::inputOptions(FfmpegCommand::Input::Picture)
+                                             + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(source),
+                                                           QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                                           QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-f"),
+                                                           QStringLiteral("image2"), FfmpegCommand::filePath(mCoverPath)});
 }
 
 void DownloadJob::writeSniff()
@@ -247,6 +248,7 @@ void DownloadJob::encode()
 {
     EncodeRequest request;
     request.input = jobFile(YtDlpCommand::kMediaName);
+    request.fetchedInput = true;
     request.output = jobFile(kEncodingName);
     request.kbps = mKbps;
     if (mParams.saveTags) {

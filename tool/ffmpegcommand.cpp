@@ -1,6 +1,7 @@
 #include "tool/ffmpegcommand.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace FfmpegCommand {
 
@@ -9,17 +10,43 @@ QString filePath(const QString &path)
     return QLatin1String("file:") + path;
 }
 
+QStringList inputOptions(Input kind)
+{
+    QStringList options{QStringLiteral("-protocol_whitelist"), QStringLiteral("file,pipe")};
+    if (kind == Input::FetchedMedia) {
+        options << QStringLiteral("-format_whitelist")
+                << QStringLiteral("mov,matroska,webm,mp3,aac,ogg,flac,wav,w64,aiff,caf,mpegts,mpeg,flv,avi,asf,"
+                                  "wv,ape,tta,tak,mpc,mpc8,shn,amr,ac3,eac3,dts,truehd,mlp,loas,au,dsf,xwma");
+    } else if (kind == Input::Picture) {
+        options << QStringLiteral("-format_whitelist")
+                << QStringLiteral("image2,jpeg_pipe,png_pipe,webp_pipe,bmp_pipe,gif,gif_pipe,tiff_pipe");
+    }
+    return options;
+}
+
+QString tagValue(const QString &value)
+{
+    if (value.size() <= kMaxTagLength)
+        return value;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, value);
+    boundaries.setPosition(kMaxTagLength);
+    if (!boundaries.isAtBoundary())
+        boundaries.toPreviousBoundary();
+    return value.left(qMax(0, boundaries.position()));
+}
+
 QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request)
 {
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
                           QStringLiteral("-nostats"), QStringLiteral("-loglevel"), QStringLiteral("level+info"),
                           QStringLiteral("-progress"), QStringLiteral("pipe:1"),
-                          QStringLiteral("-stats_period"), QStringLiteral("0.5"),
-                          QStringLiteral("-i"), filePath(request.input)};
+                          QStringLiteral("-stats_period"), QStringLiteral("0.5")};
+    arguments << inputOptions(request.fetchedInput ? Input::FetchedMedia : Input::LocalMedia)
+              << QStringLiteral("-i") << filePath(request.input);
     const bool separateCover = !request.cover.isEmpty() && preset.canEmbedCover();
     const bool ownCover = !separateCover && request.inputCoverStream >= 0 && preset.canEmbedCover();
     if (separateCover)
-        arguments << QStringLiteral("-i") << filePath(request.cover);
+        arguments << inputOptions(Input::Picture) << QStringLiteral("-i") << filePath(request.cover);
     arguments << QStringLiteral("-map") << QStringLiteral("0:a:0");
     if (separateCover || ownCover) {
         // Video thumbnails are 16:9; a cover is square, cut from the middle.
@@ -32,7 +59,7 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
     arguments << QStringLiteral("-map_metadata") << (request.keepSourceTags ? QStringLiteral("0") : QStringLiteral("-1"));
     for (const auto &tag : request.tags) {
         if (!tag.second.isEmpty())
-            arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tag.second;
+            arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tagValue(tag.second);
     }
     arguments << QStringLiteral("-c:a") << preset.codec();
     if (request.kbps > 0 && !preset.isLossless())

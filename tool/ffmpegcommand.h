@@ -11,6 +11,7 @@
 struct EncodeRequest
 {
     QString input;
+    bool fetchedInput = false; // the input came from a page: plain media only
     QString cover;            // a picture to embed, or empty
     int inputCoverStream = -1; // or the input's own cover picture: its stream index
     QString output;
@@ -26,6 +27,18 @@ namespace FfmpegCommand {
 QString filePath(const QString &path);
 
 QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request);
+
+enum class Input { LocalMedia, FetchedMedia, Picture };
+// The options before "-i": FFmpeg reads the named file itself and nothing that file names
+// (no other local file, no address). What a page delivered must also be plain media or a
+// picture by its content: never a playlist, a concatenation list or the like.
+QStringList inputOptions(Input kind);
+
+// Tags longer than this are cut: a page title of any length must not make the command line
+// longer than the system takes.
+constexpr int kMaxTagLength = 1024;
+// The value cut to at most kMaxTagLength UTF-16 units, never inside a character.
+QString tagValue(const QString &value);
 
 // Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.
 qint64 durationFromLog(const QByteArray &line);

@@ -65,3 +65,11 @@ int FormatPreset::bitRateKbps(const QString &quality, int sourceKbps) const
     const int kbps = parseKbps(quality);
     return kbps > 0 ? std::clamp(kbps, mMinKbps, mBestKbps) : mBestKbps;
 }
+
+bool FormatPreset::knowsQuality(const QString &quality) const
+{
+    const QString text = quality.trimmed();
+    return text.compare(QLatin1String("best"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0 || mBitRates.contains(text)
+        || parseKbps(text) > 0;
+}

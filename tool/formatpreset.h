@@ -24,6 +24,9 @@ public:
     // "320K", "Best", "origin"); 0 for a lossless format. "origin" keeps sourceKbps within
     // what the format can take; an unknown source or quality means "Best".
     int bitRateKbps(const QString &quality, int sourceKbps) const;
+    // True for a quality the application may send: "Best", "origin", a named quality of the
+    // preset or a bit rate text ("192K", "192Kb/s").
+    bool knowsQuality(const QString &quality) const;
 
 private:
     QString mFormat;

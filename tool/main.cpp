@@ -8,7 +8,6 @@
 #include "tool/toolparams.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <memory>
@@ -47,11 +46,7 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2)
         return badInput(QStringLiteral("Usage: vidoray-dl <parameter file>"));
-    QFile file(arguments.at(1));
-    if (!file.open(QIODevice::ReadOnly))
-        return badInput(QStringLiteral("The parameter file cannot be read: ") + arguments.at(1));
-    const ToolParamsResult parsed = parseToolParams(file.readAll());
-    file.close();
+    const ToolParamsResult parsed = readToolParams(arguments.at(1));
     if (!parsed.ok)
         return badInput(parsed.error);
 

@@ -1,10 +1,18 @@
 #include "tool/toolparams.h"
 
+#include "tool/formatpreset.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +77,14 @@ QString checkJobFolder(const ToolParams &params)
         return QStringLiteral("The save folder does not exist: ") + params.savePath;
     if (!QFileInfo(params.presetPath).isFile())
         return QStringLiteral("The format preset does not exist: ") + params.presetPath;
+    // A broken preset or a quality it does not know is bad input, reported before the job
+    // starts, never replaced by some default.
+    FormatPreset preset;
+    QString error;
+    if (!preset.load(params.presetPath, &error))
+        return error;
+    if (!preset.knowsQuality(params.bitRate))
+        return QStringLiteral("Unknown audio quality: \"%1\"").arg(params.bitRate.left(64));
     return QString();
 }
 
@@ -106,6 +122,38 @@ QString modeName(ToolMode mode)
     case ToolMode::Conversion: return QStringLiteral("conversion");
     }
     return QString();
+}
+
+ToolParamsResult readToolParams(const QString &path)
+{
+    const QString unreadable = QStringLiteral("The parameter file cannot be read: ") + path;
+    // Non-blocking, so that a FIFO cannot hold the tool; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failure(unreadable);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return failure(QStringLiteral("The parameter file is not a regular file: ") + path);
+    }
+    QByteArray json;
+    char buffer[65536];
+    while (json.size() <= kMaxParamFileBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return failure(unreadable);
+        }
+        if (got == 0)
+            break;
+        json.append(buffer, int(got));
+    }
+    ::close(fd);
+    if (json.size() > kMaxParamFileBytes)
+        return failure(QStringLiteral("The parameter file is larger than 1 MB: ") + path);
+    return parseToolParams(json);
 }
 
 ToolParamsResult parseToolParams(const QByteArray &json)

@@ -43,6 +43,13 @@ struct ToolParamsResult
     QString error;
 };
 
+// A parameter file is at most this large; anything bigger is not ours.
+constexpr int kMaxParamFileBytes = 1024 * 1024;
+
+// Reads and checks the parameter file at path: a regular file of at most 1 MB (a FIFO or a
+// device is refused, never waited on or read without end).
+ToolParamsResult readToolParams(const QString &path);
+
 // Parses and checks a parameter file. Values may be JSON strings, numbers or booleans.
 ToolParamsResult parseToolParams(const QByteArray &json);
 

@@ -12,10 +12,17 @@ Routes:
   /media/NAME.EXT?seconds=S&kind=tone|noise|video   generated media (mp3, m4a, mp4, ogg, wav...)
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
-  /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG
+  /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
                                                     a page with one <video> or <audio>
+                                                    (title_repeat: the title N times over)
   /feed.rss?items=N&seconds=S&title=T               a podcast feed of N episodes
   /status/CODE                                      answers with that status (404, 429...)
+  /playlist-as-media/NAME.EXT?target=PATH&as=playlist&key=METHOD
+                                                    an HLS playlist whose one segment is the
+                                                    local file PATH, served as that media type
+                                                    (or as a playlist), with a key line when
+                                                    METHOD is given
+  /key.bin                                          16 zero bytes
 The proxy environment variable MEDIASERVER_PROXY_AUTH ("user:password") switches the proxy
 on; the password never appears on a command line.
 """
@@ -98,7 +105,7 @@ def cover(root):
 def page(query, name):
     seconds = query.get("seconds", "3")
     kind = query.get("kind", "video")
-    title = query.get("title", name)
+    title = query.get("title", name) * int(query.get("title_repeat", "1"))
     subs = query.get("subs", "")
     tag, ext = ("audio", "m4a") if kind == "audio" else ("video", "mp4")
     media_kind = "noise" if kind == "audio" else "video"
@@ -173,11 +180,31 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             return self.send_bytes(200, page(query, match.group(1)).encode(), "html", head)
         if path == "/feed.rss":
             return self.send_bytes(200, feed(query, self.server.server_port).encode(), "rss", head)
+        match = re.fullmatch(r"/playlist-as-media/.+\.(\w+)", path)
+        if match:
+            return self.send_playlist(query, match.group(1), head)
+        if path == "/key.bin":
+            return self.send_bytes(200, bytes(16), "bin", head)
         match = re.fullmatch(r"/status/(\d{3})", path)
         if match:
             code = int(match.group(1))
             return self.send_text(code, f"answered with {code}", head)
         return self.send_text(404, "not found", head)
+
+    def send_playlist(self, query, ext, head):
+        key = query.get("key", "")
+        key_line = f'#EXT-X-KEY:METHOD={key},URI="/key.bin"\n' if key else ""
+        body = ("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                f"{key_line}#EXTINF:4.0,\n{query.get('target', '/nonexistent.wav')}\n#EXT-X-ENDLIST\n")
+        if query.get("as") == "playlist":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/vnd.apple.mpegurl")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            if not head:
+                self.wfile.write(body.encode())
+            return 200
+        return self.send_bytes(200, body.encode(), ext, head)
 
     def send_text(self, code, text, head):
         return self.send_bytes(code, text.encode(), "html", head)

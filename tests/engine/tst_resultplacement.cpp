@@ -58,14 +58,58 @@ private slots:
         writeFile(mTemp + QLatin1String("/B.lrc"), "lyrics b");
         writeFile(mTemp + QLatin1String("/a.lrc"), "lyrics a");
         writeFile(mTemp + QLatin1String("/x.LRC"), "not a match");
-        writeFile(mRoot + QLatin1String("/Song.mp3"), "old");
 
         const PlacedResult placed = placeResult(mTemp + QLatin1String("/Song.mp3"), mTemp, mRoot, QString());
         QVERIFY(placed.ok);
         QCOMPARE(placed.filePath, mRoot + QLatin1String("/Song.mp3"));
-        QCOMPARE(readFile(placed.filePath), QByteArray("new")); // replaced the older file
+        QCOMPARE(readFile(placed.filePath), QByteArray("new"));
         QCOMPARE(placed.lyricPath, mRoot + QLatin1String("/Song.lrc"));
         QCOMPARE(readFile(placed.lyricPath), QByteArray("lyrics a"));
+    }
+
+    // Another task's file of the same title stays; the new one takes the next free name,
+    // its lyrics with it.
+    void sameTitleTwiceKeepsBothFiles_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<bool>("lyrics");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one before") << QStringList{QStringLiteral("Title.mp3")} << false << QStringLiteral("Title (2)");
+        QTest::newRow("two before")
+            << QStringList{QStringLiteral("Title.mp3"), QStringLiteral("Title (2).mp3")} << false << QStringLiteral("Title (3)");
+        QTest::newRow("lyrics of another")
+            << QStringList{QStringLiteral("Title.lrc")} << true << QStringLiteral("Title (2)");
+        QTest::newRow("lyrics of another, none now")
+            << QStringList{QStringLiteral("Title.lrc")} << false << QStringLiteral("Title");
+        QTest::newRow("dangling link") << QStringList{QStringLiteral("link:Title.mp3")} << false << QStringLiteral("Title (2)");
+    }
+
+    void sameTitleTwiceKeepsBothFiles()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(bool, lyrics);
+        QFETCH(QString, expected);
+        for (const QString &name : existing) {
+            if (name.startsWith(QLatin1String("link:")))
+                QVERIFY(QFile::link(QDir::homePath() + QLatin1String("/nowhere"), mRoot + QLatin1Char('/') + name.mid(5)));
+            else
+                writeFile(mRoot + QLatin1Char('/') + name, "older " + name.toUtf8());
+        }
+        writeFile(mTemp + QLatin1String("/Title.mp3"), "newer");
+        if (lyrics)
+            writeFile(mTemp + QLatin1String("/Title.lrc"), "newer lyrics");
+
+        const PlacedResult placed = placeResult(mTemp + QLatin1String("/Title.mp3"), mTemp, mRoot, QString());
+        QVERIFY(placed.ok);
+        QCOMPARE(placed.filePath, mRoot + QLatin1Char('/') + expected + QLatin1String(".mp3"));
+        QCOMPARE(placed.lyricPath, mRoot + QLatin1Char('/') + expected + QLatin1String(".lrc"));
+        QCOMPARE(readFile(placed.filePath), QByteArray("newer"));
+        if (lyrics)
+            QCOMPARE(readFile(placed.lyricPath), QByteArray("newer lyrics"));
+        for (const QString &name : existing) {
+            if (!name.startsWith(QLatin1String("link:")))
+                QCOMPARE(readFile(mRoot + QLatin1Char('/') + name), QByteArray("older " + name.toUtf8()));
+        }
     }
 
     void aPlaylistEntryGoesIntoItsSafeFolder_data()

@@ -164,6 +164,7 @@ private slots:
         QVERIFY(loadList(downloadListPath(), TaskListKind::Download, mOwner).isEmpty());
         QVERIFY(loadList(convertListPath(), TaskListKind::Convert, mOwner).isEmpty()); // missing file
         QVERIFY(!QFile::exists(convertListPath() + QLatin1String(".tag")));
+        QCOMPARE(takeDamagedListFiles(), QStringList());
     }
 
     void unfinishedTasksComeBackByTheResumeSetting_data()
@@ -204,35 +205,110 @@ private slots:
         QCOMPARE(tasks.first()->mStatus, restored);
     }
 
-    // Wherever a file ends early, its list is dropped whole and the marker goes away.
-    void truncatedFileGivesAnEmptyList()
+    // Wherever a file ends early, the records before the cut load and the file is kept aside.
+    void truncatedFileKeepsTheRecordsBeforeTheCut()
     {
-        writeFile(doneListPath(), fixture());
-        QVERIFY(saveList({}, downloadListPath()));
+        SniffTask first(nullptr, 9);
+        fillFirstRecord(&first);
+        QVERIFY(saveList({&first}, doneListPath()));
+        const int firstEnd = readFile(doneListPath()).size();
         const QByteArray whole = fixture();
-        for (int size = 0; size < whole.size(); ++size) {
+        for (int size = 1; size < whole.size(); ++size) {
             writeFile(doneListPath(), whole.left(size));
-            QVERIFY2(loadList(doneListPath(), TaskListKind::Download, mOwner).isEmpty(), qPrintable(QString::number(size)));
+            const int loaded = loadList(doneListPath(), TaskListKind::Download, mOwner).size();
+            QCOMPARE(loaded, size < firstEnd ? 0 : 1);
+            QVERIFY(!QFile::exists(doneListPath()));
             QVERIFY(!QFile::exists(doneListPath() + QLatin1String(".tag")));
+            const QStringList aside = takeDamagedListFiles();
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readFile(aside.first()), whole.left(size));
+            QFile::remove(aside.first());
         }
         writeFile(doneListPath(), whole);
         QCOMPARE(loadList(doneListPath(), TaskListKind::Download, mOwner).size(), 2);
+        QCOMPARE(takeDamagedListFiles(), QStringList());
+        QVERIFY(QFile::exists(doneListPath()));
     }
 
-    void corruptVariantGivesAnEmptyList()
+    void damagedFileKeepsTheRecordsBeforeTheDamage_data()
     {
-        QByteArray bytes = fixture();
-        bytes[int(4 + 4 + kUrl.size() * 2 + 4 + 3)] = char(0x7F); // the first variant's type
-        writeFile(doneListPath(), bytes);
-        QVERIFY(loadList(doneListPath(), TaskListKind::Download, mOwner).isEmpty());
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("loaded");
+        SniffTask first(nullptr, 9);
+        fillFirstRecord(&first);
+        QVERIFY(saveList({&first}, doneListPath()));
+        const int firstEnd = readFile(doneListPath()).size();
+        const int firstVariantType = 4 + 4 + kUrl.size() * 2 + 4;
+        const int secondVariantType = firstEnd + 4 + 4;
+        const QByteArray whole = fixture();
+
+        QByteArray flipped = whole;
+        flipped[firstVariantType + 3] = char(76); // one bit: type 12 becomes 76
+        QTest::newRow("flipped variant type") << flipped << 0;
+        QByteArray list = whole;
+        list[secondVariantType + 3] = char(9); // a variant list where a byte array belongs
+        QTest::newRow("list in the second record") << list << 1;
+
+        Bytes nested;
+        for (int i = 0; i < 100000; ++i) {
+            nested.u32(9); // a list of one list of one list...
+            nested.data.append(char(0));
+            nested.u32(1);
+        }
+        nested.variantBytes("x");
+        QTest::newRow("nested 100000 deep") << QByteArray(whole.left(secondVariantType) + nested.data) << 1;
+
+        Bytes hugeCount;
+        hugeCount.u32(1u << 28);
+        QTest::newRow("count 2^28") << QByteArray(hugeCount.data + whole.mid(4)) << 2;
+        Bytes negative;
+        negative.u32(0x80000000u);
+        QTest::newRow("negative count") << QByteArray(negative.data + whole.mid(4)) << 0;
+
+        const int mapCount = firstVariantType + (9 + int(kSniff.size())) + 9 + 9 + 4
+            + QStringLiteral("/dl/.temp/17_AAAAAAAAAAA").size() * 2;
+        Bytes hugeMap;
+        hugeMap.u32(1u << 28);
+        QTest::newRow("map count 2^28") << QByteArray(whole.left(mapCount) + hugeMap.data + whole.mid(mapCount + 4)) << 0;
+        Bytes hugeString;
+        hugeString.u32(0x7FFFFFFE);
+        QTest::newRow("string of 2 GB") << QByteArray(whole.left(4) + hugeString.data + whole.mid(8)) << 0;
+        Bytes oddString;
+        oddString.u32(3);
+        QTest::newRow("odd string length") << QByteArray(whole.left(4) + oddString.data + whole.mid(8)) << 0;
+        QTest::newRow("bytes after the last record") << QByteArray(whole + "xyz") << 2;
     }
 
-    void strayMarkerDropsOnlyItsOwnList()
+    void damagedFileKeepsTheRecordsBeforeTheDamage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, loaded);
+        takeDamagedListFiles();
+        writeFile(doneListPath(), bytes);
+        const QList<SniffTask *> tasks = loadList(doneListPath(), TaskListKind::Download, mOwner);
+        QCOMPARE(tasks.size(), loaded);
+        if (loaded > 0)
+            QCOMPARE(tasks.first()->mSniffInfo, kSniff);
+        QVERIFY(!QFile::exists(doneListPath() + QLatin1String(".tag")));
+        // The damaged file is kept, byte for byte, and named once.
+        const QStringList aside = takeDamagedListFiles();
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(QFileInfo(aside.first()).fileName().startsWith(QLatin1String("done_list.dat.damaged-")), qPrintable(aside.first()));
+        QCOMPARE(readFile(aside.first()), bytes);
+        QCOMPARE(takeDamagedListFiles(), QStringList());
+        // The next save and load are sound again.
+        QVERIFY(saveList(tasks, doneListPath()));
+        QCOMPARE(loadList(doneListPath(), TaskListKind::Download, mOwner).size(), loaded);
+        QCOMPARE(takeDamagedListFiles(), QStringList());
+    }
+
+    void strayMarkerSetsOnlyItsOwnListAside()
     {
         SniffTask task(nullptr, 9);
         fillFirstRecord(&task);
         QVERIFY(saveList({&task}, downloadListPath()));
         QVERIFY(saveList({&task}, doneListPath()));
+        const QByteArray saved = readFile(doneListPath());
         writeFile(doneListPath() + QLatin1String(".tag"), QByteArray());
 
         QCOMPARE(loadList(downloadListPath(), TaskListKind::Download, mOwner).size(), 1);
@@ -240,8 +316,12 @@ private slots:
         QVERIFY(!QFile::exists(doneListPath()));
         QVERIFY(!QFile::exists(doneListPath() + QLatin1String(".tag")));
         QVERIFY(!QFile::exists(downloadListPath() + QLatin1String(".tag")));
+        const QStringList aside = takeDamagedListFiles();
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readFile(aside.first()), saved);
         // The start after that one finds neither.
         QVERIFY(loadList(doneListPath(), TaskListKind::Download, mOwner).isEmpty());
+        QCOMPARE(takeDamagedListFiles(), QStringList());
     }
 
     // A restored record brings its folder name; building it numbers nothing and makes no folder.

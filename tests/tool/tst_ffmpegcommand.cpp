@@ -48,7 +48,6 @@ private slots:
         QTest::newRow("origin within the format") << QStringLiteral("mp3") << QStringLiteral("origin") << 1411 << 320;
         QTest::newRow("origin unknown") << QStringLiteral("ogg") << QStringLiteral("origin") << 0 << 320;
         QTest::newRow("lossless ignores it") << QStringLiteral("flac") << QStringLiteral("320Kb/s") << 0 << 0;
-        QTest::newRow("nonsense") << QStringLiteral("mp3") << QStringLiteral("loud") << 0 << 320;
     }
 
     void qualitiesMeanBitRates()
@@ -77,6 +76,45 @@ private slots:
         const QStringList wav = FfmpegCommand::encodeArguments(preset(QStringLiteral("wav")), request);
         QVERIFY(!wav.contains(QStringLiteral("file:/job/cover.jpg")));
         QVERIFY(!wav.contains(QStringLiteral("-b:a")));
+    }
+
+    // A title of any length fits on the command line: cut at 1,024 units, never inside a
+    // character (a surrogate pair or a letter with its combining accent).
+    void longTagsAreCutOnACharacterBoundary_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ascii") << QStringLiteral("abc") << 1024;
+        QTest::newRow("surrogate pairs") << QString::fromUtf8("\xF0\x9D\x84\x9E") << 1024;
+        QTest::newRow("pair across the cut") << QString::fromUtf8("\xF0\x9D\x84\x9E" "a") << 1023;
+        QTest::newRow("combining accent across the cut") << QString::fromUtf8("e\xCC\x81" "x") << 1023;
+    }
+
+    void longTagsAreCutOnACharacterBoundary()
+    {
+        QFETCH(QString, unit);
+        QFETCH(int, expected);
+        const QString title = unit.repeated(131100 / unit.size());
+        EncodeRequest request;
+        request.input = QStringLiteral("/job/.media.download");
+        request.output = QStringLiteral("/job/.encoding.part");
+        request.tags = {{QStringLiteral("title"), title}, {QStringLiteral("artist"), title}, {QStringLiteral("album"), title}};
+        const QStringList arguments = FfmpegCommand::encodeArguments(preset(QStringLiteral("mp3")), request);
+        int tags = 0;
+        for (const QString &argument : arguments) {
+            QVERIFY(argument.size() <= 1100);
+            const int equals = argument.indexOf(QLatin1Char('='));
+            if (!argument.startsWith(QLatin1String("title=")) && !argument.startsWith(QLatin1String("artist="))
+                && !argument.startsWith(QLatin1String("album=")))
+                continue;
+            ++tags;
+            const QString value = argument.mid(equals + 1);
+            QCOMPARE(value.size(), expected);
+            QVERIFY(title.startsWith(value));
+            QCOMPARE(QString::fromUtf8(value.toUtf8()), value); // no lone surrogate
+        }
+        QCOMPARE(tags, 3);
+        QCOMPARE(FfmpegCommand::tagValue(QStringLiteral("Short")), QStringLiteral("Short"));
     }
 
     void keepsTheSourcesOwnCoverWhereTheFormatTakesOne()

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class TestToolParams : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,11 @@ private slots:
     {
         QFile preset(mDir.filePath(QStringLiteral("mp3.json")));
         QVERIFY(preset.open(QIODevice::WriteOnly));
+        preset.write("{\"format\": \"MP3\", \"codec\": \"libmp3lame\", \"container\": \"mp3\", \"extension\": \"mp3\","
+                     " \"best\": \"320k\", \"bit_rates\": {\"320Kb/s\": \"320k\", \"128Kb/s\": \"128k\"}}");
+        QFile broken(mDir.filePath(QStringLiteral("broken.json")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"format\": \"MP3\", \"codec\": \"libmp3lame; rm -rf\"}");
         QFile source(mDir.filePath(QStringLiteral("song.wav")));
         QVERIFY(source.open(QIODevice::WriteOnly));
     }
@@ -39,7 +46,8 @@ private slots:
         QTest::newRow("playlist") << QByteArray("{\"downloader\": {\"url\": \"https://example.org/l\", \"playlist\": true}}")
                                   << int(ToolMode::Playlist);
         QTest::newRow("conversion")
-            << QByteArray("{\"converter\": {\"input\": \"$DIR/song.wav\", \"save_path\": \"$DIR\", \"preset\": \"$DIR/mp3.json\"}}")
+            << QByteArray("{\"converter\": {\"input\": \"$DIR/song.wav\", \"save_path\": \"$DIR\", \"preset\": \"$DIR/mp3.json\","
+                          " \"audio\": {\"bit_rate\": \"origin\"}}}")
             << int(ToolMode::Conversion);
     }
 
@@ -89,6 +97,15 @@ private slots:
                           " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/xyz.json\"}}");
         QTest::newRow("missing source")
             << QByteArray("{\"converter\": {\"input\": \"$DIR/gone.wav\", \"save_path\": \"$DIR\", \"preset\": \"$DIR/mp3.json\"}}");
+        QTest::newRow("broken preset")
+            << QByteArray("{\"downloader\": {\"url\": \"https://example.org/v\", \"save_path\": \"$DIR\", \"audio_quality\": \"Best\"},"
+                          " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/broken.json\"}}");
+        for (const char *quality : {"999Mb/s", "high", "", "320Kb/s; x"}) {
+            QTest::addRow("quality \"%s\"", quality)
+                << QByteArray("{\"downloader\": {\"url\": \"https://example.org/v\", \"save_path\": \"$DIR\"},"
+                              " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/mp3.json\", \"audio\": {\"bit_rate\": \""
+                              + QByteArray(quality) + "\"}}}");
+        }
         QTest::newRow("source is a folder")
             << QByteArray("{\"converter\": {\"input\": \"$DIR\", \"save_path\": \"$DIR\", \"preset\": \"$DIR/mp3.json\"}}");
     }
@@ -99,6 +116,63 @@ private slots:
         const ToolParamsResult result = parseToolParams(fill(json));
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
+    }
+
+    void knownQualities_data()
+    {
+        QTest::addColumn<QString>("quality");
+        for (const char *quality : {"Best", "best", "origin", "320Kb/s", "128Kb/s", "192K", "96k", "256"})
+            QTest::newRow(quality) << QString::fromLatin1(quality);
+    }
+
+    void knownQualities()
+    {
+        QFETCH(QString, quality);
+        const ToolParamsResult result = parseToolParams(fill(
+            "{\"downloader\": {\"url\": \"https://example.org/v\", \"save_path\": \"$DIR\"},"
+            " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/mp3.json\", \"audio\": {\"bit_rate\": \""
+            + quality.toUtf8() + "\"}}}"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+    }
+
+    // Only a regular file of at most 1 MB is read; nothing waits on a FIFO or reads a device
+    // without end.
+    void readsOnlyASmallRegularFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("FIFO") << mDir.filePath(QStringLiteral("fifo")) << QStringLiteral("not a regular file");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QStringLiteral("not a regular file");
+        QTest::newRow("folder") << mDir.path() << QStringLiteral("not a regular file");
+        QTest::newRow("over 1 MB") << mDir.filePath(QStringLiteral("big.json")) << QStringLiteral("larger than 1 MB");
+        QTest::newRow("missing") << mDir.filePath(QStringLiteral("none.json")) << QStringLiteral("cannot be read");
+    }
+
+    void readsOnlyASmallRegularFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QVERIFY(QFile::exists(mDir.filePath(QStringLiteral("fifo"))) || ::mkfifo(QFile::encodeName(mDir.filePath(QStringLiteral("fifo"))).constData(), 0600) == 0);
+        QFile big(mDir.filePath(QStringLiteral("big.json")));
+        QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // Valid JSON that only its size makes bad.
+        big.write("{\"url\": \"http://example.org/v\", \"sniff_only\": \"true\", \"pad\": \"" + QByteArray(kMaxParamFileBytes, 'x') + "\"}");
+        big.close();
+        const ToolParamsResult result = readToolParams(path);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(error), qPrintable(result.error));
+    }
+
+    void readsAFileOfExactly1MB()
+    {
+        QByteArray json = "{\"url\": \"http://example.org/v\", \"sniff_only\": \"true\", \"pad\": \"\"}";
+        json.insert(json.size() - 2, QByteArray(kMaxParamFileBytes - json.size(), 'x'));
+        QFile file(mDir.filePath(QStringLiteral("full.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        file.close();
+        const ToolParamsResult result = readToolParams(file.fileName());
+        QVERIFY2(result.ok, qPrintable(result.error));
     }
 };
 

@@ -1,0 +1,196 @@
+#include "tests/common/mediaserver.h"
+#include "tests/common/testenvironment.h"
+#include "tests/tool/tooltestsupport.h"
+#include "tool/ffmpegcommand.h"
+
+#include <QDir>
+#include <QUrl>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace ToolTest;
+
+// The built tool against hostile pages, stalled servers and bad parameter files, with the
+// real yt-dlp and FFmpeg and media served from 127.0.0.1.
+class TestToolHardening : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString newJobFolder(const QString &name)
+    {
+        const QString path = mWork.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    MediaServer mServer;
+    QTemporaryDir mWork;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mWork.isValid());
+        QVERIFY2(QFileInfo(toolPath()).isExecutable(), qPrintable(toolPath()));
+        QVERIFY(mServer.start());
+    }
+
+    // Bad parameter files end with one "finished" line before any "param" line, at once.
+    void badParameterFilesEndBeforeTheJob_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("not a regular file");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero") << QStringLiteral("not a regular file");
+        QTest::newRow("over 1 MB") << QStringLiteral("big") << QStringLiteral("larger than 1 MB");
+        QTest::newRow("broken preset") << QStringLiteral("broken preset") << QStringLiteral("format preset");
+        QTest::newRow("unknown quality") << QStringLiteral("quality") << QStringLiteral("Unknown audio quality");
+    }
+
+    void badParameterFilesEndBeforeTheJob()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const QString folder = newJobFolder(QStringLiteral("bad-") + QString(kind).replace(QLatin1Char('/'), QLatin1Char('_')));
+        QString paramPath = QDir(folder).filePath(QStringLiteral("param.json"));
+        QJsonObject params = downloadParams(mServer.url(QStringLiteral("/media/unused.mp3")), folder);
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(paramPath).constData(), 0600) == 0);
+        } else if (kind.startsWith(QLatin1Char('/'))) {
+            paramPath = kind;
+        } else if (kind == QLatin1String("big")) {
+            params.insert(QStringLiteral("padding"), QString(1100 * 1024, QLatin1Char('x')));
+            writeParams(folder, params);
+        } else if (kind == QLatin1String("broken preset")) {
+            const QString preset = QDir(folder).filePath(QStringLiteral("broken.json"));
+            writeFile(preset, "{\"format\": \"MP3\", \"codec\": ");
+            QJsonObject converter = params.value(QLatin1String("converter")).toObject();
+            converter.insert(QStringLiteral("preset"), preset);
+            params.insert(QStringLiteral("converter"), converter);
+            writeParams(folder, params);
+        } else {
+            params = downloadParams(mServer.url(QStringLiteral("/media/unused.mp3")), folder, QStringLiteral("mp3"),
+                                    QStringLiteral("999Mb/s"));
+            writeParams(folder, params);
+        }
+        const Result result = run(paramPath);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.types(), QStringList({QStringLiteral("finished")}));
+        const QString exception = result.last(QStringLiteral("finished")).value(QLatin1String("exception")).toString();
+        QVERIFY2(exception.contains(expected), qPrintable(exception));
+    }
+
+    // A title past the kernel's 128 KiB per-argument limit once kept FFmpeg from starting.
+    void pageWithAHugeTitleDownloads()
+    {
+        const QString folder = newJobFolder(QStringLiteral("huge-title"));
+        const QString unit = QString::fromUtf8("\xF0\x9D\x84\x9E \xC3\xBC ");
+        const int repeat = 131100 / unit.toUtf8().size() + 1;
+        const QString url = mServer.url(QStringLiteral("/page/huge.html?seconds=1&kind=audio&title=")
+                                        + QString::fromLatin1(QUrl::toPercentEncoding(unit))
+                                        + QStringLiteral("&title_repeat=%1").arg(repeat));
+        const Result result = run(writeParams(folder, downloadParams(url, folder)));
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.last(QStringLiteral("sniff")).value(QLatin1String("title")).toString().toUtf8().size() >= 131100);
+        const QString file = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        const QString tag = probe(file).value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject()
+                                .value(QLatin1String("title")).toString();
+        QVERIFY(tag.size() > 1000 && tag.size() <= 1024);
+        QVERIFY(unit.repeated(repeat).startsWith(tag));
+    }
+
+    // A playlist served as the media file names a local file; FFmpeg must not read it into
+    // the user's result.
+    void playlistServedAsMediaCannotReadLocalFiles_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("as MP3 to MP3") << QStringLiteral("song.mp3") << QStringLiteral("mp3");
+        QTest::newRow("as M4A to M4A") << QStringLiteral("song.m4a") << QStringLiteral("m4a");
+        QTest::newRow("as MP3 to FLAC") << QStringLiteral("song.mp3") << QStringLiteral("flac");
+        // yt-dlp hands a playlist with a key it cannot handle to its FFmpeg.
+        QTest::newRow("as a keyed playlist") << QStringLiteral("song.m3u8?as=playlist&key=SAMPLE-AES&x=") << QStringLiteral("mp3");
+    }
+
+    void playlistServedAsMediaCannotReadLocalFiles()
+    {
+        QFETCH(QString, served);
+        QFETCH(QString, format);
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString folder = newJobFolder(QStringLiteral("hls-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString url = mServer.url(QStringLiteral("/playlist-as-media/") + served
+                                        + (served.contains(QLatin1Char('?')) ? QStringLiteral("&target=file://") : QStringLiteral("?target="))
+                                        + QString::fromLatin1(QUrl::toPercentEncoding(privateFile)));
+        const Result result = run(writeParams(folder, downloadParams(url, folder, format, QStringLiteral("Best"))));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QVERIFY2(finished.value(QLatin1String("ret_code")).toInt(-1) != 0, result.output.constData());
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            const QJsonObject audio = firstStream(probe(QDir(folder).filePath(name)), QStringLiteral("audio"));
+            QVERIFY2(audio.isEmpty(), qPrintable(name));
+        }
+    }
+
+    // Where FFmpeg would take a file for a playlist (here by its name), the options for fetched
+    // media refuse it; plain media of every common kind still decodes with them.
+    void fetchedInputOptionsTakeOnlyPlainMedia_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("make");
+        QTest::addColumn<bool>("decodes");
+        const QStringList tone{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.5")};
+        const QStringList video{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=64x36:duration=0.5"),
+                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=0.5"),
+                                QStringLiteral("-shortest")};
+        QTest::newRow("playlist naming a local file") << QStringLiteral("trap.m3u8") << QStringList() << false;
+        for (const char *name : {"a.mp3", "a.m4a", "a.ogg", "a.opus", "a.flac", "a.wav", "a.aac", "a.aiff", "a.mka"})
+            QTest::newRow(name) << QString::fromLatin1(name) << tone << true;
+        for (const char *name : {"v.mp4", "v.webm", "v.mkv", "v.ts", "v.flv"})
+            QTest::newRow(name) << QString::fromLatin1(name) << video << true;
+    }
+
+    void fetchedInputOptionsTakeOnlyPlainMedia()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, make);
+        QFETCH(bool, decodes);
+        const QString folder = newJobFolder(QStringLiteral("inputs"));
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString input = QDir(folder).filePath(name);
+        if (make.isEmpty()) {
+            writeFile(input, "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:4.0,\n" + privateFile.toUtf8() + "\n#EXT-X-ENDLIST\n");
+        } else {
+            QVERIFY(makeMedia(make + QStringList{input}));
+        }
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")}
+                                                  + FfmpegCommand::inputOptions(FfmpegCommand::Input::FetchedMedia)
+                                                  + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(input),
+                                                                QStringLiteral("-map"), QStringLiteral("0:a:0"), QStringLiteral("-f"),
+                                                                QStringLiteral("null"), QStringLiteral("-")});
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode() == 0, decodes);
+    }
+};
+
+TUNAVO_TEST_MAIN_CORE(TestToolHardening)
+#include "tst_toolhardening.moc"
