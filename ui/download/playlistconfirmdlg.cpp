@@ -52,6 +52,7 @@ PlaylistConfirmDlg::PlaylistConfirmDlg(QWidget *parent)
     mTable->setWordWrap(false);
     mTable->setColumnWidth(0, 30);
     mTable->setColumnWidth(1, 570);
+    mHeader->setStretchLastSection(true);
     mTable->setAccessibleName(tr("Title"));
     connect(mHeader, &CheckboxHeader::checkAll, this, &PlaylistConfirmDlg::onCheckAll);
     connect(mModel, &PlaylistEntryModel::rowTickChanged, this, &PlaylistConfirmDlg::onRowTickChanged);
