@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QVector>
+
+class SniffTask;
+
+// What a task row shows, kept by the model so painting never parses a tool record.
+struct TaskRowData
+{
+    SniffTask *task = nullptr;
+    QString title;          // shown as plain text
+    QString searchKey;      // the title in lower case, what searches look at
+    QString status;         // the status line
+    int progress = 0;       // 0 to TaskListModel::kProgressMaximum
+    bool progressVisible = false;
+    bool busy = false;      // the bar shows the busy animation instead of a value
+};
+
+// One row per task, in list order. A hash from task to row lets a progress line or a removal
+// find its row without walking the list; structural changes in the middle only mark the hash
+// stale, and the next lookup rebuilds it once for the whole batch.
+class TaskListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kProgressMaximum = 10000;
+
+    enum Role {
+        TaskRole = Qt::UserRole, // SniffTask*
+        StatusTextRole,
+        SearchKeyRole,
+        ProgressRole,
+        BusyRole,
+    };
+
+    explicit TaskListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void setTasks(const QList<SniffTask *> &tasks);
+    void insertTask(int row, SniffTask *task);
+    void appendTask(SniffTask *task) { insertTask(mRows.size(), task); }
+    void appendTasks(const QList<SniffTask *> &tasks);
+    bool removeTask(const SniffTask *task);
+    void removeTasks(const QList<SniffTask *> &tasks);
+
+    int rowOf(const SniffTask *task) const; // -1 when absent
+    bool contains(const SniffTask *task) const { return rowOf(task) >= 0; }
+    QModelIndex indexOf(const SniffTask *task) const;
+    SniffTask *taskAt(int row) const;
+    const TaskRowData &rowData(int row) const { return mRows.at(row); }
+    const TaskRowData *rowData(const SniffTask *task) const;
+    QList<SniffTask *> tasks() const;
+    int busyCount() const { return mBusyCount; }
+
+    // Each changes one row and repaints only it; no-ops for tasks not in the model.
+    void setTitle(const SniffTask *task, const QString &title);
+    void setStatusText(const SniffTask *task, const QString &text);
+    void setProgress(const SniffTask *task, int value);
+    void setProgressVisible(const SniffTask *task, bool visible);
+    void setBusy(const SniffTask *task, bool busy);
+    // Repaints the row after a change the model does not hold (a cover, the task's status).
+    void refreshRow(const SniffTask *task);
+
+signals:
+    void busyCountChanged(int count);
+
+private:
+    TaskRowData *mutableRow(const SniffTask *task, int *row);
+    void changed(int row, const QVector<int> &roles);
+    void rebuildIndex() const;
+    void appendRowsQuietly(const QList<SniffTask *> &tasks);
+    void adjustBusy(int delta);
+
+    QVector<TaskRowData> mRows;
+    mutable QHash<const SniffTask *, int> mIndex;
+    mutable bool mIndexStale = false;
+    int mBusyCount = 0;
+};
