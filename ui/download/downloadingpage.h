@@ -1,32 +1,95 @@
 #pragma once
 
+#include <QMap>
+#include <QStringList>
+#include <QTime>
 #include <QWidget>
 
+#include <memory>
+
+class DownloadTaskRows;
+class QMenu;
 class SniffMgr;
+class SniffTask;
+class TaskListModel;
+class TaskListView;
 
 // The page of unfinished downloads: where pasted addresses become tasks and their rows follow
-// every step of the tool until the task moves to the Downloaded page.
+// every step of the tool until the task moves to the Downloaded page. Rows are painted from a
+// model, so a pasted channel of thousands of entries costs no widget per row.
 class DownloadingPage : public QWidget
 {
     Q_OBJECT
 
 public:
+    using Options = QMap<QString, QString>;
+    enum AddResult { Added, Exists, Stop };
+
     // mgr null means the application's manager; tests pass their own.
     explicit DownloadingPage(QWidget *parent = nullptr, SniffMgr *mgr = nullptr);
+    ~DownloadingPage() override;
 
     // Connects the manager and loads the lists; called once by the window.
     virtual void attachManager();
 
+    void addUrls(const QString &text, const Options &options);
+    // Entries of a playlist stay apart: an address is never split at a line break in it.
+    void addUrls(const QStringList &urls, const Options &options);
+    QList<SniffTask *> selectedTasks() const;
+    TaskListView *listView() const { return list; }
+    TaskListModel *taskModel() const { return model; }
+    // The context menu of the last request, while it is open.
+    QMenu *contextMenu() const;
+
 public slots:
     void onClickedPasteURL();
+    void onClickedPasteURLEx();
     virtual void onClickedResumeAll();
     void onClickedPauseAll();
     virtual void onClickedDeleteAll();
+    void performSchedule();
 
 signals:
     void selectionChanged(bool hasSelection);
     void sig_refreshTopButtons(bool bs);
 
+protected:
+    // The clock of the paste guard; tests move it.
+    virtual QTime currentTime() const;
+    // The playlist question and dialog; tests answer them.
+    virtual int askPlaylistOrClip();
+    virtual bool confirmPlaylist(const QString &url, QVariantList *entries, Options *options);
+    void changeEvent(QEvent *event) override;
+
 private:
+    void createUi();
+    void loadTasks();
+    void addPlaylistWithConfirm(const QString &url);
+    AddResult addTask(const QString &url, const Options &options);
+    void addTaskRow(SniffTask *task);
+    void refreshTopButtons();
+    void showDuplicates(int count);
+    QMenu *buildContextMenu(const SniffTask *task);
+    void onPopContextMenu(SniffTask *task, const QPoint &globalPos);
+    void onContextAction();
+    void onItemSelectionChanged();
+    void onRowButton(SniffTask *task, int id);
+    void onMgrDeleteDownloadingTask(SniffTask *task);
+    void onTaskStarted(const SniffTask *task);
+    void onTaskSniffed(const SniffTask *task);
+    void onTaskDownloading(const SniffTask *task);
+    void onTaskConverting(const SniffTask *task);
+    void onTaskFinished(const SniffTask *task);
+    void onTaskPaused(const SniffTask *task);
+    void onTaskResumed(const SniffTask *task);
+    void onPictureArrived(const SniffTask *task, const QImage &image, const QString &source);
+    void deleteSelected();
+
     SniffMgr *mgr;
+    TaskListView *list = nullptr;
+    TaskListModel *model = nullptr;
+    std::unique_ptr<DownloadTaskRows> rows;
+    QTime lastPasteTime;
+    QMenu *mMenu = nullptr;
+    class QTimer *mSaveTimer = nullptr;
 };

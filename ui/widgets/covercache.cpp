@@ -69,13 +69,13 @@ CoverCache::Entry &CoverCache::entryOf(const SniffTask *task)
 }
 
 QPixmap CoverCache::cover(const SniffTask *task, const QString &localPath, const QString &url,
-                          const QSize &size)
+                          const QSize &size, const QString &coverPath)
 {
     if (!task)
         return defaultCover(size);
     Entry &entry = entryOf(task);
     if (!localPath.isEmpty() && entry.source != localPath && !(entry.failed && entry.source == localPath))
-        startLocal(task, entry, localPath, size);
+        startLocal(task, entry, localPath, size, localPath != coverPath);
     else if (localPath.isEmpty() && !url.isEmpty() && entry.source != url && entry.pixmap.isNull())
         startRemote(task, entry, url, size);
     if (!entry.pixmap.isNull() && entry.pixmap.size() / entry.pixmap.devicePixelRatio() == size)
@@ -102,13 +102,14 @@ void CoverCache::forget(const SniffTask *task)
     mEntries.remove(task);
 }
 
-void CoverCache::startLocal(const SniffTask *task, Entry &entry, const QString &path, const QSize &size)
+void CoverCache::startLocal(const SniffTask *task, Entry &entry, const QString &path, const QSize &size,
+                            bool report)
 {
     entry.source = path;
     entry.pending = true;
     entry.failed = false;
     entry.generation = ++mGeneration;
-    decodeLater(task, entry.generation, QByteArray(), path, size, false);
+    decodeLater(task, entry.generation, QByteArray(), path, size, report);
 }
 
 void CoverCache::startRemote(const SniffTask *task, Entry &entry, const QString &url, const QSize &size)
@@ -141,26 +142,26 @@ void CoverCache::startRemote(const SniffTask *task, Entry &entry, const QString 
 }
 
 void CoverCache::decodeLater(const SniffTask *task, quint64 generation, const QByteArray &data,
-                             const QString &path, const QSize &size, bool remote)
+                             const QString &path, const QSize &size, bool report)
 {
     const QSize pixels = size * pixelRatio();
     QPointer<CoverCache> self(this);
-    QThreadPool::globalInstance()->start([self, task, generation, data, path, pixels, remote] {
+    QThreadPool::globalInstance()->start([self, task, generation, data, path, pixels, report] {
         QImage original = path.isEmpty() ? QImage::fromData(data) : QImage(path);
         const QImage scaled = coverImage(original, pixels);
-        if (!remote)
-            original = QImage(); // nobody needs the full picture of a local cover
+        if (!report)
+            original = QImage(); // nobody needs the full picture of a cover file
         if (!self)
             return;
-        QMetaObject::invokeMethod(self.data(), [self, task, generation, original, scaled, remote] {
+        QMetaObject::invokeMethod(self.data(), [self, task, generation, original, scaled, report] {
             if (self)
-                self->decoded(task, generation, original, scaled, remote);
+                self->decoded(task, generation, original, scaled, report);
         }, Qt::QueuedConnection);
     });
 }
 
 void CoverCache::decoded(const SniffTask *task, quint64 generation, const QImage &original,
-                         const QImage &scaled, bool remote)
+                         const QImage &scaled, bool report)
 {
     auto it = mEntries.find(task);
     if (it == mEntries.end() || it->generation != generation)
@@ -175,6 +176,6 @@ void CoverCache::decoded(const SniffTask *task, quint64 generation, const QImage
     it->pixmap = pixmap;
     const QString url = it->source;
     emit coverChanged(task);
-    if (remote)
-        emit remoteCoverArrived(task, original, url);
+    if (report)
+        emit pictureArrived(task, original, url);
 }

@@ -22,8 +22,10 @@ public:
     explicit CoverCache(QObject *parent = nullptr);
 
     // The task's cover at size, from its local file when there is one, else from the URL.
+    // A local picture other than coverPath is reported through pictureArrived as well.
     // Starts loading what is missing and returns the default cover meanwhile.
-    QPixmap cover(const SniffTask *task, const QString &localPath, const QString &url, const QSize &size);
+    QPixmap cover(const SniffTask *task, const QString &localPath, const QString &url, const QSize &size,
+                  const QString &coverPath = QString());
     // Whether the task has a picture of its own (not the default cover).
     bool hasCover(const SniffTask *task) const;
     // Forgets a failed or missing picture so that the next request tries again.
@@ -33,8 +35,9 @@ public:
 
 signals:
     void coverChanged(const SniffTask *task);
-    // A picture came from the network: the task may keep it as its cover file.
-    void remoteCoverArrived(const SniffTask *task, const QImage &image, const QString &url);
+    // A picture arrived from a source other than the task's cover file (a URL or a thumbnail
+    // in the task's temporary folder): the task may keep it as its cover file.
+    void pictureArrived(const SniffTask *task, const QImage &image, const QString &source);
 
 private:
     struct Entry
@@ -46,12 +49,13 @@ private:
         quint64 generation = 0;
     };
 
-    void startLocal(const SniffTask *task, Entry &entry, const QString &path, const QSize &size);
+    void startLocal(const SniffTask *task, Entry &entry, const QString &path, const QSize &size,
+                    bool report);
     void startRemote(const SniffTask *task, Entry &entry, const QString &url, const QSize &size);
     void decodeLater(const SniffTask *task, quint64 generation, const QByteArray &data,
-                     const QString &path, const QSize &size, bool remote);
+                     const QString &path, const QSize &size, bool report);
     void decoded(const SniffTask *task, quint64 generation, const QImage &original,
-                 const QImage &scaled, bool remote);
+                 const QImage &scaled, bool report);
     Entry &entryOf(const SniffTask *task);
 
     QNetworkAccessManager *mNetwork = nullptr;

@@ -20,9 +20,14 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.title;
-    case Qt::AccessibleTextRole:
-        // Screen readers read the row as its title and its status line.
-        return row.status.isEmpty() ? row.title : row.title + QLatin1String(", ") + row.status;
+    case Qt::AccessibleTextRole: {
+        // Screen readers read the row as its title, its status line and its details.
+        QStringList parts{row.title};
+        if (!row.status.isEmpty())
+            parts += row.status;
+        parts += row.details;
+        return parts.join(QLatin1String(", "));
+    }
     case TaskRole:
         return QVariant::fromValue(row.task);
     case StatusTextRole:
@@ -170,6 +175,16 @@ void TaskListModel::setStatusText(const SniffTask *task, const QString &text)
         return;
     data->status = text;
     changed(row, {StatusTextRole, Qt::AccessibleTextRole});
+}
+
+void TaskListModel::setDetails(const SniffTask *task, const QStringList &details)
+{
+    int row = -1;
+    TaskRowData *data = mutableRow(task, &row);
+    if (!data || data->details == details)
+        return;
+    data->details = details;
+    changed(row, {Qt::AccessibleTextRole});
 }
 
 void TaskListModel::setProgress(const SniffTask *task, int value)

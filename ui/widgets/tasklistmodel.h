@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QStringList>
 #include <QVector>
 
 class SniffTask;
@@ -13,6 +14,7 @@ struct TaskRowData
     QString title;          // shown as plain text
     QString searchKey;      // the title in lower case, what searches look at
     QString status;         // the status line
+    QStringList details;    // further short texts of the row (duration, size, type, quality)
     int progress = 0;       // 0 to TaskListModel::kProgressMaximum
     bool progressVisible = false;
     bool busy = false;      // the bar shows the busy animation instead of a value
@@ -60,6 +62,7 @@ public:
     // Each changes one row and repaints only it; no-ops for tasks not in the model.
     void setTitle(const SniffTask *task, const QString &title);
     void setStatusText(const SniffTask *task, const QString &text);
+    void setDetails(const SniffTask *task, const QStringList &details);
     void setProgress(const SniffTask *task, int value);
     void setProgressVisible(const SniffTask *task, bool visible);
     void setBusy(const SniffTask *task, bool busy);

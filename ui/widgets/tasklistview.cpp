@@ -110,6 +110,7 @@ TaskRowState TaskListView::rowState(const SniffTask *task, bool selected) const
     state.hoveredButton = state.hovered ? mHoverButton : -1;
     state.pressedButton = task && task == mPressTask ? mPressButton : -1;
     state.darkStyle = mDarkStyle;
+    state.busyFrame = mBusyFrame;
     return state;
 }
 

@@ -27,6 +27,7 @@ struct TaskRowState
     int hoveredButton = -1; // id of the button under the mouse
     int pressedButton = -1; // id of the button held down
     bool darkStyle = false;
+    int busyFrame = 0;      // the frame of the busy animation to draw
 };
 
 // Draws one kind of task row (downloading, downloaded, converting, converted) over the

@@ -1,0 +1,128 @@
+#include "ui/download/downloadtaskrows.h"
+
+#include "engine/snifftask.h"
+#include "engine/toolmessage.h"
+#include "ui/download/recordtexts.h"
+#include "ui/widgets/tasklistmodel.h"
+
+#include <QDebug>
+
+DownloadTaskRows::DownloadTaskRows(TaskListModel *model)
+    : mModel(model)
+{
+}
+
+QString DownloadTaskRows::titleOf(const SniffTask *task)
+{
+    const QString title = msgTitle(task->mSniffInfo);
+    return title.isEmpty() ? task->mUrl : title;
+}
+
+void DownloadTaskRows::initRow(const SniffTask *task)
+{
+    mModel->setTitle(task, tr("Waiting for parsing..."));
+    mModel->setStatusText(task, tr("Waiting for downloading..."));
+    mModel->setProgress(task, int(TaskListModel::kProgressMaximum * progressOf(task->mDownloadingInfo)));
+    mModel->setProgressVisible(task, true);
+}
+
+void DownloadTaskRows::refreshState(const SniffTask *task)
+{
+    mModel->setTitle(task, titleOf(task));
+    switch (task->mStatus) {
+    case Waiting:
+        mModel->setStatusText(task, tr("Waiting"));
+        hideIdleBar(task, true);
+        break;
+    case Downloading:
+        showStarted(task);
+        break;
+    case Paused: {
+        const QString done = progressSizeText(task->mDownloadingInfo);
+        mModel->setStatusText(task, done.isEmpty() ? tr("Paused") : done + QLatin1String("  ") + tr("Paused"));
+        hideIdleBar(task, true);
+        break;
+    }
+    case Failed:
+        mModel->setStatusText(task, tr("Failed to download. Please try again later."));
+        hideIdleBar(task, true);
+        break;
+    default:
+        break;
+    }
+    refreshButton(task);
+}
+
+void DownloadTaskRows::showStarted(const SniffTask *task)
+{
+    hideIdleBar(task, false);
+    mModel->setBusy(task, true);
+    mModel->setStatusText(task, tr("Analyzing..."));
+}
+
+void DownloadTaskRows::showSniffed(const SniffTask *task)
+{
+    mModel->setTitle(task, titleOf(task));
+    // The cover follows from the record when the row is painted.
+    mModel->refreshRow(task);
+}
+
+void DownloadTaskRows::showDownloading(const SniffTask *task, float fraction)
+{
+    const int value = int(TaskListModel::kProgressMaximum * fraction);
+    if (value > 0)
+        mModel->setBusy(task, false);
+    mModel->setProgress(task, value);
+    const QString text = progressDetailText(task->mDownloadingInfo);
+    // Before any byte arrives the detail is empty: "Analyzing..." stays.
+    if (fraction >= 0.001f || text.size() > 2)
+        mModel->setStatusText(task, text);
+    refreshButton(task);
+}
+
+void DownloadTaskRows::showConverting(const SniffTask *task, float fraction)
+{
+    const int value = int(TaskListModel::kProgressMaximum * fraction);
+    if (value > 0)
+        mModel->setBusy(task, false);
+    mModel->setProgress(task, value);
+    mModel->setStatusText(task, QCoreApplication::translate("QObject", "Converting..."));
+    refreshButton(task);
+}
+
+void DownloadTaskRows::showFinished(const SniffTask *task)
+{
+    if (task->mStatus == Finished) {
+        mModel->setStatusText(task, tr("Download finished"));
+        mModel->setBusy(task, false);
+        mModel->setProgress(task, TaskListModel::kProgressMaximum);
+    } else {
+        if (ToolMessage(task->mFinishedInfo).errorCode() == 429)
+            mModel->setStatusText(task, tr("Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome."));
+        else
+            mModel->setStatusText(task, tr("Failed to download. Please try again later."));
+        mModel->setProgress(task, 0);
+        mModel->setBusy(task, false);
+        hideIdleBar(task, true);
+    }
+    refreshButton(task);
+}
+
+void DownloadTaskRows::refreshButton(const SniffTask *task)
+{
+    if (task->mStatus == Paused || task->mStatus == Failed)
+        mModel->setBusy(task, false);
+    mModel->refreshRow(task);
+}
+
+void DownloadTaskRows::hideIdleBar(const SniffTask *task, bool hide)
+{
+    if (!hide) {
+        mModel->setProgressVisible(task, true);
+        return;
+    }
+    const TaskRowData *row = mModel->rowData(task);
+    // A bar part way through stays, so a paused task shows how far it got.
+    if (row && (row->progress == 0 || row->progress == TaskListModel::kProgressMaximum))
+        mModel->setProgressVisible(task, false);
+}

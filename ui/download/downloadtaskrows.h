@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoreApplication>
+
+class SniffTask;
+class TaskListModel;
+
+// What the Downloading page's rows say through the life of a task: the title, the status
+// line and the bar, kept in the list model. The page calls these as the task's signals arrive;
+// the state button is drawn from the task's status by the row painter.
+class DownloadTaskRows
+{
+    Q_DECLARE_TR_FUNCTIONS(DownloadTaskWidget)
+
+public:
+    explicit DownloadTaskRows(TaskListModel *model);
+
+    // The look of a new row, before its first refresh.
+    void initRow(const SniffTask *task);
+    void refreshState(const SniffTask *task);
+    void showStarted(const SniffTask *task);
+    void showSniffed(const SniffTask *task);
+    void showDownloading(const SniffTask *task, float fraction);
+    void showConverting(const SniffTask *task, float fraction);
+    void showFinished(const SniffTask *task);
+    // The bar leaves the busy look where the state button says the task is idle.
+    void refreshButton(const SniffTask *task);
+
+    static QString titleOf(const SniffTask *task);
+
+private:
+    void hideIdleBar(const SniffTask *task, bool hide);
+
+    TaskListModel *mModel;
+};
