@@ -7,7 +7,7 @@
 #include "ui/convert/convertcovers.h"
 #include "ui/convert/convertedrowpainter.h"
 #include "ui/convert/convertedsearchproxy.h"
-#include "ui/convert/convertrecordtexts.h"
+#include "ui/download/recordtexts.h"
 #include "ui/main/deleteconfirmdlg.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/messagebox8.h"
@@ -79,11 +79,9 @@ void ConvertedPage::describe(const SniffTask *task)
 {
     mModel->setTitle(task, QFileInfo(convertedFile(task)).fileName());
     const QByteArray &finished = task->mFinishedInfo;
-    const QStringList facts{ConvertRecordTexts::durationText(finished), ConvertRecordTexts::totalSizeText(finished),
-                            ConvertRecordTexts::fileTypeText(finished), ConvertRecordTexts::qualityText(finished)};
-    mPainter->setFacts(task, facts);
-    // Screen readers hear the facts after the name.
-    mModel->setStatusText(task, facts.join(QLatin1String(", ")));
+    // Painted under the name, and read out after it.
+    mModel->setDetails(task, {durationText(finished), totalSizeText(finished), fileTypeText(finished),
+                              qualityText(finished)});
 }
 
 QString ConvertedPage::convertedFile(const SniffTask *task)
@@ -257,7 +255,6 @@ void ConvertedPage::removeRow(SniffTask *task, bool deleteFile)
         return;
     disconnect(task, nullptr, this, nullptr);
     mModel->removeTask(task);
-    mPainter->forget(task);
     mCovers->forget(task);
     mProxy->forget(task);
     mgr->removeConvertedTask(task, deleteFile);
@@ -275,7 +272,6 @@ void ConvertedPage::removeAllRows(bool deleteFile)
     mModel->setTasks({});
     mCovers->clear();
     for (SniffTask *task : tasks) {
-        mPainter->forget(task);
         mProxy->forget(task);
         mgr->removeConvertedTask(task, deleteFile);
     }

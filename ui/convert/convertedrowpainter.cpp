@@ -41,7 +41,7 @@ void ConvertedRowPainter::paintRow(QPainter *painter, const QRect &rect, const T
     paintText(painter, QRect(column.left(), column.top() + 2, column.width(), 20), row.title, fontOfPointSize(10),
               QColor(QStringLiteral("#333333")), Qt::AlignLeft | Qt::AlignVCenter);
     ConvertingRowPainter::paintFacts(painter, QRect(column.left(), column.top() + 37, column.width(), 16),
-                                     mFacts.value(row.task));
+                                     row.details);
 }
 
 QVector<TaskRowButton> ConvertedRowPainter::buttons(const QRect &rect, const TaskRowData &,

@@ -21,14 +21,10 @@ public:
     QVector<TaskRowButton> buttons(const QRect &rect, const TaskRowData &row,
                                    const TaskRowState &state) const override;
 
-    // Duration, size, file type and quality of the converted file.
-    void setFacts(const SniffTask *task, const QStringList &facts) { mFacts.insert(task, facts); }
-    void forget(const SniffTask *task) { mFacts.remove(task); }
     void setToolTips(const QString &play, const QString &showFile, const QString &remove);
 
 private:
     ConvertCovers *mCovers;
-    QHash<const SniffTask *, QStringList> mFacts;
     QString mPlayTip;
     QString mShowFileTip;
     QString mDeleteTip;

@@ -8,11 +8,11 @@
 #include "engine/toolmessage.h"
 #include "ui/convert/convertcovers.h"
 #include "ui/convert/convertingrowpainter.h"
-#include "ui/convert/convertrecordtexts.h"
 #include "ui/convert/failedfilenamedialog.h"
 #include "ui/convert/formatmusic.h"
 #include "ui/convert/mediainfocover.h"
 #include "ui/convert/perfilesdialog.h"
+#include "ui/download/recordtexts.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/messagebox8.h"
 #include "ui/widgets/tasklistmodel.h"
@@ -35,6 +35,19 @@ namespace {
 bool isQueuedOrRunning(int status)
 {
     return status == Waiting || status == Downloading || status == Converting;
+}
+
+// A finished line's failure, as the row words it.
+QString failureText(const QByteArray &finished)
+{
+    const ToolMessage message(finished);
+    if (message.errorCode() == 429)
+        return ConvertingPage::tr("Failed to download. Play the video on your Chrome or Firefox and try again.");
+    bool isNumber = false;
+    const int exception = message.msgMap().value(QStringLiteral("exception")).toString().toInt(&isNumber);
+    if (isNumber && exception == 2)
+        return ConvertingPage::tr("Convert failed. ");
+    return ConvertingPage::tr("Convert failed..");
 }
 
 QString titleOrUrl(const SniffTask *task)
@@ -71,7 +84,6 @@ void ConvertingPage::createUi()
     mModel = new TaskListModel(this);
     list->setTaskModel(mModel);
     auto painter = std::make_unique<ConvertingRowPainter>(mCovers.get());
-    painter->setView(list);
     mPainter = painter.get();
     list->setRowPainter(std::move(painter));
     list->setAccessibleName(tr("Converting"));
@@ -143,9 +155,8 @@ void ConvertingPage::refreshRow(const SniffTask *task)
     if (!mModel->contains(task))
         return;
     mModel->setTitle(task, QFileInfo(titleOrUrl(task)).fileName());
-    ConvertingRowInfo &info = mPainter->info(task);
-    info.facts = QStringList{mediaInfoDuration(task->mMediaInfo), mediaInfoSize(task->mMediaInfo),
-                             mediaInfoFormat(task->mMediaInfo), mediaInfoQuality(task->mMediaInfo)};
+    mModel->setDetails(task, {mediaInfoDuration(task->mMediaInfo), mediaInfoSize(task->mMediaInfo),
+                              mediaInfoFormat(task->mMediaInfo), mediaInfoQuality(task->mMediaInfo)});
     mCovers->forget(task);
     switch (task->mStatus) {
     case Waiting:
@@ -159,7 +170,7 @@ void ConvertingPage::refreshRow(const SniffTask *task)
         break;
     case Paused: {
         // Shown in info mode too: the user sees why the row stopped.
-        const QString done = ConvertRecordTexts::progressSizeText(task->mDownloadingInfo);
+        const QString done = progressSizeText(task->mDownloadingInfo);
         mModel->setStatusText(task, done.isEmpty() ? tr("Paused") : tr("Paused") + QLatin1String("  ") + done);
         mModel->setBusy(task, false);
         setInfoMode(task, true);
@@ -168,7 +179,7 @@ void ConvertingPage::refreshRow(const SniffTask *task)
     case Failed:
         mModel->setStatusText(task, task->mFinishedInfo.isEmpty()
                                         ? tr("Termination status, please restart")
-                                        : ConvertRecordTexts::failureText(task->mFinishedInfo));
+                                        : failureText(task->mFinishedInfo));
         mModel->setBusy(task, false);
         setInfoMode(task, true);
         break;
@@ -232,11 +243,11 @@ void ConvertingPage::onTaskSniffed(const SniffTask *task)
 
 void ConvertingPage::onTaskDownloading(const SniffTask *task)
 {
-    const double x = ConvertRecordTexts::progressOf(task->mDownloadingInfo);
+    const double x = progressOf(task->mDownloadingInfo);
     mModel->setProgress(task, int(TaskListModel::kProgressMaximum * x));
     if (x > 0)
         mModel->setBusy(task, false);
-    const QString text = ConvertRecordTexts::progressDetailText(task->mDownloadingInfo);
+    const QString text = progressDetailText(task->mDownloadingInfo);
     if (x >= 0.001 || text.size() > 2)
         mModel->setStatusText(task, text);
     updateButton(task);
@@ -264,7 +275,7 @@ void ConvertingPage::onTaskFinished(const SniffTask *task)
         mModel->setProgressVisible(task, true);
         mModel->setProgress(task, TaskListModel::kProgressMaximum);
     } else {
-        mModel->setStatusText(task, ConvertRecordTexts::failureText(task->mFinishedInfo));
+        mModel->setStatusText(task, failureText(task->mFinishedInfo));
         mModel->setProgress(task, 0);
         mModel->setProgressVisible(task, false);
     }

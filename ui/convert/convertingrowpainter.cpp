@@ -4,7 +4,6 @@
 #include "ui/convert/convertcovers.h"
 #include "ui/convert/mediainfocover.h"
 #include "ui/widgets/tasklistmodel.h"
-#include "ui/widgets/tasklistview.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -71,7 +70,7 @@ void ConvertingRowPainter::paintFacts(QPainter *painter, const QRect &rect, cons
 }
 
 void ConvertingRowPainter::paintRow(QPainter *painter, const QRect &rect, const TaskRowData &row,
-                                    const TaskRowState &) const
+                                    const TaskRowState &state) const
 {
     const QRect cover = coverRect(rect);
     painter->drawPixmap(cover, mCovers->cover(row.task, painter->device()->devicePixelRatioF()));
@@ -90,14 +89,14 @@ void ConvertingRowPainter::paintRow(QPainter *painter, const QRect &rect, const 
             paintText(painter, QRect(column.left(), column.top() + 21, column.width(), 18), row.status,
                       fontOfPointSize(9), grey, Qt::AlignLeft | Qt::AlignVCenter);
         paintFacts(painter, QRect(column.left(), column.bottom() - 17, column.width(), 18),
-                   info ? info->facts : QStringList());
+                   row.details);
         return;
     }
     paintText(painter, QRect(column.left(), column.bottom() - 30, column.width(), 18), row.status,
               fontOfPointSize(9), grey, Qt::AlignLeft | Qt::AlignVCenter);
     if (row.progressVisible)
         paintProgress(painter, QRect(column.left(), column.bottom() - 6, column.width(), 5), row.progress,
-                      row.busy, mView ? mView->busyFrame() : 0);
+                      row.busy, state.busyFrame);
 }
 
 QVector<TaskRowButton> ConvertingRowPainter::buttons(const QRect &rect, const TaskRowData &row,

@@ -7,13 +7,11 @@
 
 class ConvertCovers;
 class SniffTask;
-class TaskListView;
 
 // What a converting row shows besides the model's title, status line and bar.
 struct ConvertingRowInfo
 {
-    bool infoMode = true;  // the source's facts; otherwise the status line and the bar
-    QStringList facts;     // duration, size, format, quality
+    bool infoMode = true;  // the source's facts (the row's details); otherwise the status line and the bar
     QString buttonName;    // "cancel" or "convert": the images of the row's one button
     QString buttonToolTip;
 };
@@ -26,8 +24,6 @@ public:
     static constexpr int kActionButton = 1;
 
     explicit ConvertingRowPainter(ConvertCovers *covers);
-    // The view whose clock moves the busy bars.
-    void setView(const TaskListView *view) { mView = view; }
 
     int rowHeight() const override { return 100; }
     void paintRow(QPainter *painter, const QRect &rect, const TaskRowData &row,
@@ -45,6 +41,5 @@ public:
 
 private:
     ConvertCovers *mCovers;
-    const TaskListView *mView = nullptr;
     QHash<const SniffTask *, ConvertingRowInfo> mInfo;
 };

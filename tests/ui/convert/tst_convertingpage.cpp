@@ -146,7 +146,7 @@ private slots:
 
         const SniffTask *clip = mMgr->convertingTasks().at(1);
         QCOMPARE(mPage->taskModel()->rowData(clip)->title, QStringLiteral("two.mp4"));
-        QCOMPARE(mPage->rowPainter()->findInfo(clip)->facts.value(2), QStringLiteral("MP4"));
+        QCOMPARE(mPage->taskModel()->rowData(clip)->details.value(2), QStringLiteral("MP4"));
         QImage picture;
         QVERIFY(picture.loadFromData(QByteArray::fromBase64(mediaInfoThumbnail(clip->mMediaInfo).toLatin1())));
         QCOMPARE(picture.size(), QSize(100, 60));
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(mPage->taskModel()->rowData(task)->progressVisible, status == Finished);
         // The row is read out with its outcome.
         const QString spoken = mPage->taskModel()->indexOf(task).data(Qt::AccessibleTextRole).toString();
-        QCOMPARE(spoken, QStringLiteral("one.mp3, ") + text);
+        QVERIFY2(spoken.startsWith(QStringLiteral("one.mp3, ") + text + QLatin1String(", 00:00:01")), qPrintable(spoken));
     }
 
     void pausedAndFailedRowsSayWhyInInfoMode_data()
