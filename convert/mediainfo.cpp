@@ -38,6 +38,14 @@ QJsonObject msgOf(const QByteArray &mediaInfo)
     return QJsonDocument::fromJson(mediaInfo).object().value(QLatin1String("msg")).toObject();
 }
 
+QString typedValue(const QByteArray &mediaInfo, const char *key)
+{
+    const QJsonObject message = QJsonDocument::fromJson(mediaInfo).object();
+    if (message.value(QLatin1String("type")).toString() != QLatin1String("mediainfo"))
+        return QString();
+    return message.value(QLatin1String("msg")).toObject().value(QLatin1String(key)).toVariant().toString();
+}
+
 } // namespace
 
 bool hasStreamsArray(const QJsonObject &probe)
@@ -133,4 +141,46 @@ QString mediaInfoValue(const QByteArray &mediaInfo, const QString &key)
 int mediaInfoCode(const QByteArray &mediaInfo)
 {
     return msgOf(mediaInfo).value(QLatin1String("ret_code")).toVariant().toInt();
+}
+
+QString mediaInfoDuration(const QByteArray &mediaInfo)
+{
+    return typedValue(mediaInfo, "duration");
+}
+
+QString mediaInfoSize(const QByteArray &mediaInfo)
+{
+    return typedValue(mediaInfo, "size");
+}
+
+QString mediaInfoFormat(const QByteArray &mediaInfo)
+{
+    return typedValue(mediaInfo, "format");
+}
+
+QString mediaInfoQuality(const QByteArray &mediaInfo)
+{
+    return typedValue(mediaInfo, "quality");
+}
+
+QString mediaInfoThumbnail(const QByteArray &mediaInfo)
+{
+    return typedValue(mediaInfo, "thumbnail");
+}
+
+QByteArray mediaInfoWithThumbnailSize(const QByteArray &mediaInfo, const QSize &size)
+{
+    QJsonObject message = QJsonDocument::fromJson(mediaInfo).object();
+    if (message.value(QLatin1String("type")).toString() != QLatin1String("mediainfo"))
+        return mediaInfo;
+    QJsonObject msg = message.value(QLatin1String("msg")).toObject();
+    QImage picture;
+    if (!picture.loadFromData(QByteArray::fromBase64(msg.value(QLatin1String("thumbnail")).toString().toLatin1())))
+        return mediaInfo;
+    if (picture.size() == size)
+        return mediaInfo;
+    msg.insert(QStringLiteral("thumbnail"),
+               pngBase64(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    message.insert(QStringLiteral("msg"), msg);
+    return mediaInfoBytes(message);
 }

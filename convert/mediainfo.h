@@ -34,3 +34,17 @@ QByteArray mediaInfoBytes(const QJsonObject &message);
 // Readers of a stored message; empty text when there is no message.
 QString mediaInfoValue(const QByteArray &mediaInfo, const QString &key);
 int mediaInfoCode(const QByteArray &mediaInfo);
+
+// The facts the convert pages show: empty text unless the record's "type" is "mediainfo" and
+// the entry is there.
+QString mediaInfoDuration(const QByteArray &mediaInfo);
+QString mediaInfoSize(const QByteArray &mediaInfo);
+QString mediaInfoFormat(const QByteArray &mediaInfo);
+QString mediaInfoQuality(const QByteArray &mediaInfo);
+QString mediaInfoThumbnail(const QByteArray &mediaInfo); // Base64 of a picture
+
+// The message with its picture scaled to size (smooth, aspect ratio ignored as the probe does)
+// and stored again as PNG: every saved record then carries a picture of the size the rows
+// show, not the probe's larger frame. A message without a picture, or that is not a media-info
+// message, comes back unchanged.
+QByteArray mediaInfoWithThumbnailSize(const QByteArray &mediaInfo, const QSize &size);

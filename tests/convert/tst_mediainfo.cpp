@@ -140,6 +140,58 @@ private slots:
         QCOMPARE(mediaInfoValue(QByteArray(), QStringLiteral("format")), QString());
         QCOMPARE(mediaInfoCode(QByteArray()), 0);
     }
+
+    void typedReaders_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("facts"); // duration, size, format, quality, thumbnail
+        const QByteArray msg = R"("msg":{"duration":"00:01:02","size":"3.0MB","format":"MP3","quality":"128Kb/s","thumbnail":"QUJD"})";
+        QTest::newRow("media info") << QByteArray(R"({"type":"mediainfo",)" + msg + "}")
+                                    << QStringList{QStringLiteral("00:01:02"), QStringLiteral("3.0MB"),
+                                                   QStringLiteral("MP3"), QStringLiteral("128Kb/s"),
+                                                   QStringLiteral("QUJD")};
+        QTest::newRow("another kind of line") << QByteArray(R"({"type":"sniff",)" + msg + "}")
+                                              << QStringList(QVector<QString>(5).toList());
+        QTest::newRow("no type") << QByteArray("{" + msg + "}") << QStringList(QVector<QString>(5).toList());
+        QTest::newRow("entries missing") << QByteArray(R"({"type":"mediainfo","msg":{}})")
+                                         << QStringList(QVector<QString>(5).toList());
+        QTest::newRow("no record") << QByteArray() << QStringList(QVector<QString>(5).toList());
+    }
+
+    void typedReaders()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, facts);
+        const QStringList read{mediaInfoDuration(record), mediaInfoSize(record), mediaInfoFormat(record),
+                               mediaInfoQuality(record), mediaInfoThumbnail(record)};
+        QCOMPARE(read, facts);
+    }
+
+    // A still frame full of detail, as a probe stores it, shrinks to the rows' size and the
+    // record stays small; the other facts are kept.
+    void thumbnailScaledToTheRows()
+    {
+        QImage frame(200, 120, QImage::Format_RGB32);
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                frame.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        const QJsonObject probe{{QStringLiteral("streams"), QJsonArray()},
+                                {QStringLiteral("format"), QJsonObject{{QStringLiteral("duration"), QStringLiteral("5")},
+                                                                       {QStringLiteral("bit_rate"), QStringLiteral("128000")},
+                                                                       {QStringLiteral("size"), QStringLiteral("80000")}}}};
+        const QByteArray stored = mediaInfoBytes(buildMediaInfo(QStringLiteral("/m/a.wav"), probe, frame));
+        const QByteArray small = mediaInfoWithThumbnailSize(stored, QSize(100, 60));
+
+        QImage decoded;
+        QVERIFY(decoded.loadFromData(QByteArray::fromBase64(mediaInfoThumbnail(small).toLatin1())));
+        QCOMPARE(decoded.size(), QSize(100, 60));
+        QCOMPARE(mediaInfoQuality(small), QStringLiteral("128Kb/s"));
+        QCOMPARE(mediaInfoCode(small), 0);
+        // Already small, or nothing to scale: the record is kept as it is.
+        QCOMPARE(mediaInfoWithThumbnailSize(small, QSize(100, 60)), small);
+        const QByteArray other = R"({"type":"sniff","msg":{"thumbnail":"QUJD"}})";
+        QCOMPARE(mediaInfoWithThumbnailSize(other, QSize(100, 60)), other);
+    }
 };
 
 TUNAVO_TEST_MAIN_GUI(TestMediaInfo)
