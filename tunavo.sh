@@ -14,7 +14,7 @@ packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libspdlog-dev libfmt-dev
-    ffmpeg yt-dlp
+    ffmpeg yt-dlp fonts-noto-cjk
     dbus xvfb xauth openbox python3 python3-dbusmock
     desktop-file-utils appstream dpkg-dev  # checks of the installed layout and the .deb
 )

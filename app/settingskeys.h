@@ -61,5 +61,11 @@ inline const QString kAnalyticsDefaultUrl = QStringLiteral("http://www.google-an
 // TUNAVO_YTDLP, else yt-dlp on PATH. Lets a user drop in a newer yt-dlp when sites change.
 TUNAVO_SETTINGS_KEY(kTool_YtDlpPath)
 
+// Where the update check reads the published version, with a start-up default and companion
+// like the preferences; tests point it at a local server.
+TUNAVO_PREFERENCE_KEY(kUpdate_InfoUrl)
+inline const QString kUpdateInfoDefaultUrl =
+    QStringLiteral("https://brambleworks.org/tunavo/update.json");
+
 #undef TUNAVO_PREFERENCE_KEY
 #undef TUNAVO_SETTINGS_KEY
