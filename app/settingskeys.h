@@ -66,6 +66,15 @@ TUNAVO_SETTINGS_KEY(kTool_YtDlpPath)
 TUNAVO_PREFERENCE_KEY(kUpdate_InfoUrl)
 inline const QString kUpdateInfoDefaultUrl =
     QStringLiteral("https://brambleworks.org/tunavo/update.json");
+// The managed yt-dlp: whether the daily check installs a newer release by itself (absent means
+// the standard, on), where the latest-release document is read, and when the last check ended
+// (ISO date and time, UTC).
+TUNAVO_SETTINGS_KEY(kEngine_AutoUpdate)
+inline constexpr bool kEngine_AutoUpdate_Standard = true;
+TUNAVO_SETTINGS_KEY(kEngine_ReleaseUrl)
+inline const QString kEngine_ReleaseUrl_Standard =
+    QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest");
+TUNAVO_SETTINGS_KEY(kEngine_LastCheck)
 
 #undef TUNAVO_PREFERENCE_KEY
 #undef TUNAVO_SETTINGS_KEY

@@ -4,6 +4,7 @@
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
 #include "engine/toolprogram.h"
+#include "engine/ytdlpchoice.h"
 
 #include <QDebug>
 #include <QFile>
@@ -32,13 +33,11 @@ QJsonObject audioObject(const QString &bitRate)
     return {{QStringLiteral("bit_rate"), bitRate}};
 }
 
-// A yt-dlp the user dropped in when sites changed; absent means the tool's own choice.
+// The yt-dlp the user set, else the managed one, else the tool's own choice; and the
+// JavaScript runtime when that yt-dlp takes one.
 QJsonObject withYtDlp(QJsonObject root)
 {
-    const QString ytDlp = QSettings().value(kTool_YtDlpPath).toString();
-    if (!ytDlp.isEmpty())
-        root.insert(QStringLiteral("ytdlp_path"), ytDlp);
-    return root;
+    return YtDlpChoice::applyTo(std::move(root));
 }
 
 } // namespace

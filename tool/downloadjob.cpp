@@ -63,6 +63,7 @@ void DownloadJob::start()
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
     context.ffmpeg = mFfmpeg;
     context.lyricLanguage = mParams.lyricLanguage;
+    context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
         context.cookieBrowser = ToolPaths::cookieBrowser();
     const QStringList arguments = YtDlpCommand::downloadArguments(context);

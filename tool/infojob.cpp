@@ -47,6 +47,7 @@ void InfoJob::start()
         return fail(FetchFailed, QStringLiteral("yt-dlp was not found; install it or set TUNAVO_YTDLP."));
     YtDlpCommand::Context context;
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
+    context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
         context.cookieBrowser = ToolPaths::cookieBrowser();
     const QStringList arguments = mParams.mode == ToolMode::Playlist ? YtDlpCommand::playlistArguments(context)

@@ -172,6 +172,7 @@ ToolParamsResult parseToolParams(const QByteArray &json)
     params.ffmpegLocation = textOf(root.value(QLatin1String("ffmpeg_location")));
     params.logPath = textOf(root.value(QLatin1String("log_path")));
     params.ytdlpPath = textOf(root.value(QLatin1String("ytdlp_path")));
+    params.jsRuntime = textOf(root.value(QLatin1String("js_runtime")));
     params.uuid = textOf(root.value(QLatin1String("uuid")));
     if (params.uuid.isEmpty())
         params.uuid = textOf(downloader.value(QLatin1String("uuid")));

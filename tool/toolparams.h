@@ -25,6 +25,7 @@ struct ToolParams
     QString ffmpegLocation;
     QString logPath;
     QString ytdlpPath;
+    QString jsRuntime;    // yt-dlp's "--js-runtimes" value ("node:/usr/bin/node"); empty: none
     QString presetPath;
     QString bitRate;      // "320Kb/s", "320K", "Best" or "origin"
     QString lyricLanguage;

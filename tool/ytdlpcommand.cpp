@@ -20,6 +20,8 @@ QStringList commonArguments(const Context &context)
                           QStringLiteral("1")};
     if (!context.cookieBrowser.isEmpty())
         arguments << QStringLiteral("--cookies-from-browser") << context.cookieBrowser;
+    if (!context.jsRuntime.isEmpty())
+        arguments << QStringLiteral("--js-runtimes") << context.jsRuntime;
     if (!context.ffmpeg.isEmpty())
         arguments << QStringLiteral("--ffmpeg-location") << context.ffmpeg;
     return arguments;
@@ -82,6 +84,8 @@ QStringList playlistArguments(const Context &context)
                           QStringLiteral("--dump-single-json")};
     if (!context.cookieBrowser.isEmpty())
         arguments << QStringLiteral("--cookies-from-browser") << context.cookieBrowser;
+    if (!context.jsRuntime.isEmpty())
+        arguments << QStringLiteral("--js-runtimes") << context.jsRuntime;
     return withUrl(arguments, context);
 }
 

@@ -24,6 +24,7 @@ struct Context
     QString cookieBrowser;  // empty: no cookies
     QString ffmpeg;         // empty: yt-dlp looks itself
     QString lyricLanguage;  // empty: no subtitles
+    QString jsRuntime;      // empty: yt-dlp's default runtimes
 };
 
 QStringList downloadArguments(const Context &context);

@@ -1,0 +1,85 @@
+#include "engine/jsruntime.h"
+
+#include "engine/ytdlprelease.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QLatin1String kFirstKnowingRelease("2025.11.12");
+
+QString &foundArgument()
+{
+    static QString argument;
+    return argument;
+}
+
+} // namespace
+
+JsRuntime::JsRuntime(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString JsRuntime::found()
+{
+    return foundArgument();
+}
+
+bool JsRuntime::isKnownBy(const QString &ytdlpVersion)
+{
+    return YtDlpRelease::isVersion(ytdlpVersion)
+           && YtDlpRelease::compareVersions(ytdlpVersion, kFirstKnowingRelease) >= 0;
+}
+
+int JsRuntime::nodeMajorVersion(const QString &versionText)
+{
+    static const QRegularExpression pattern(QStringLiteral("^v?(\\d+)\\."));
+    const QRegularExpressionMatch match = pattern.match(versionText.trimmed());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void JsRuntime::search()
+{
+    const QString deno = QStandardPaths::findExecutable(QStringLiteral("deno"));
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString qjs = QStandardPaths::findExecutable(QStringLiteral("qjs"));
+    if (!deno.isEmpty() || node.isEmpty()) {
+        const QString name = !deno.isEmpty() ? QStringLiteral("deno") : qjs.isEmpty() ? QString() : QStringLiteral("qjs");
+        const QString path = !deno.isEmpty() ? deno : qjs;
+        QTimer::singleShot(0, this, [this, name, path] { finish(name, path); });
+        return;
+    }
+    if (mNode)
+        return;
+    mNode = new QProcess(this);
+    mNode->setProcessChannelMode(QProcess::SeparateChannels);
+    connect(mNode, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this, node, qjs] {
+        const bool recent = nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= 20;
+        mNode->deleteLater();
+        mNode = nullptr;
+        if (recent)
+            finish(QStringLiteral("node"), node);
+        else
+            finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
+    });
+    connect(mNode, &QProcess::errorOccurred, this, [this, qjs](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        mNode->deleteLater();
+        mNode = nullptr;
+        finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
+    });
+    mNode->start(node, {QStringLiteral("--version")});
+}
+
+void JsRuntime::finish(const QString &name, const QString &path)
+{
+    // yt-dlp calls QuickJS "quickjs".
+    const QString runtime = name == QLatin1String("qjs") ? QStringLiteral("quickjs") : name;
+    foundArgument() = name.isEmpty() ? QString() : runtime + QLatin1Char(':') + path;
+    emit searched(name, path);
+}

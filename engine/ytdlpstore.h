@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// The managed yt-dlp versions in the application's data folder: each in its own folder
+// (engine/<version>/yt-dlp), the current and the previous one named in engine/state.json,
+// which is replaced whole, so a switch is all or nothing.
+class YtDlpStore
+{
+public:
+    explicit YtDlpStore(const QString &root = defaultRoot());
+
+    static QString defaultRoot();
+    QString root() const { return mRoot; }
+
+    QString current() const;
+    QString previous() const;
+    // A version the user rolled back from: the daily check leaves it alone.
+    QString declined() const;
+    QString programPath(const QString &version) const;
+    // The current version's program; empty when there is none.
+    QString currentProgram() const;
+    // The version whose program path is path; empty for a program outside the store.
+    QString versionOf(const QString &program) const;
+
+    // Makes version current and the current one previous.
+    bool switchTo(const QString &version, QString *error);
+    // Makes the previous version current again, and remembers the one left as declined.
+    bool rollBack(QString *error);
+    // Removes every version folder but the current, the previous and those in inUse.
+    void prune(const QSet<QString> &inUse) const;
+    // Removes one version's folder unless it is current or previous.
+    void discard(const QString &version) const;
+
+private:
+    bool writeState(const QString &current, const QString &previous, const QString &declined, QString *error);
+    QString stateValue(const char *name) const;
+
+    QString mRoot;
+};
