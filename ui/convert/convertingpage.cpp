@@ -72,6 +72,11 @@ ConvertingPage::ConvertingPage(QWidget *parent, SniffMgr *manager)
     createUi();
 }
 
+PerfilesDialog *ConvertingPage::perfilesDialog() const
+{
+    return mPerfilesDialog;
+}
+
 ConvertingPage::~ConvertingPage()
 {
     if (mSaveTimer->isActive())

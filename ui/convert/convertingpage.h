@@ -35,7 +35,7 @@ public:
 
     TaskListView *listView() const { return list; }
     TaskListModel *taskModel() const { return mModel; }
-    PerfilesDialog *perfilesDialog() const { return mPerfilesDialog; }
+    PerfilesDialog *perfilesDialog() const;
     const ConvertingRowPainter *rowPainter() const { return mPainter; }
     // The menu a right click on the task's row shows; the caller owns it.
     virtual QMenu *buildContextMenu(const SniffTask *task);
