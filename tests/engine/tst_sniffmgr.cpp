@@ -5,6 +5,7 @@
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
 #include "engine/toolprogram.h"
+#include "sdk/process/procstat.h"
 #include "tests/common/testenvironment.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <unistd.h>
 
 // The manager's scheduling and removal rules, driven by the scripted stand-in tool: each task
 // URL names the script that its run follows.
@@ -58,10 +60,12 @@ private slots:
         mManager = std::make_unique<SniffMgr>();
     }
 
+    // Nothing a case started may outlive it.
     void cleanup()
     {
         mManager.reset();
-        QTest::qWait(50); // deferred deletions
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcStat::runningChildrenOf(::getpid()).isEmpty(), 15000);
     }
 
     void limitsAreClamped_data()
@@ -136,6 +140,21 @@ private slots:
         mManager->schedule();
         QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
         QVERIFY(task->mDownloadingInfo.isEmpty());
+    }
+
+    // A job whose parameter file cannot be written fails with the reason, and starts no tool.
+    void anUnwritableFolderFailsTheTaskWithTheReason()
+    {
+        const QString blocker = QDir::homePath() + QLatin1String("/not-a-folder");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SniffTask *task = add(QStringLiteral("ok"));
+        task->mTempDir = blocker + QLatin1String("/.temp/1_abc");
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        const QString reason = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
+        QVERIFY2(reason.contains(QLatin1String("cannot be written")), qPrintable(reason));
     }
 
     void pauseKillsTheRunAndStartsTheNext()
