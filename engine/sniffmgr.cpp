@@ -15,12 +15,33 @@
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
+#include <QStringMatcher>
+
+#include <vector>
 
 namespace {
 
 bool isRunningStatus(int status)
 {
     return status == Downloading || status == Converting;
+}
+
+std::vector<QStringMatcher> lowerMatchers(const QStringList &words)
+{
+    std::vector<QStringMatcher> matchers;
+    matchers.reserve(size_t(words.size()));
+    for (const QString &word : words)
+        matchers.emplace_back(word.toLower());
+    return matchers;
+}
+
+bool matchesAll(const std::vector<QStringMatcher> &matchers, const QString &lowerText)
+{
+    for (const QStringMatcher &matcher : matchers) {
+        if (matcher.indexIn(lowerText) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -68,21 +89,23 @@ bool SniffMgr::hasActiveConversion() const
 
 bool SniffMgr::hasDownloadingUrl(const QString &url) const
 {
-    return std::any_of(mTaskList.cbegin(), mTaskList.cend(),
-                       [&url](const SniffTask *task) { return task->mUrl == url; });
+    return mDownloadingUrls.contains(url);
 }
 
 bool SniffMgr::hasDoneUrl(const QString &url) const
 {
-    return std::any_of(mDoneList.cbegin(), mDoneList.cend(),
-                       [&url](const SniffTask *task) { return task->mUrl == url; });
+    return mDoneUrls.contains(url);
 }
 
 QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
 {
+    if (words.isEmpty())
+        return mDoneList;
+    // Titles are kept in lower case: the words are lowered once, not once per task.
+    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mDoneList) {
-        if (task->matchesTitle(words))
+        if (matchesAll(matchers, task->lowerTitle()))
             found += task;
     }
     return found;
@@ -90,9 +113,12 @@ QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
 
 QList<SniffTask *> SniffMgr::searchConverted(const QStringList &words) const
 {
+    if (words.isEmpty())
+        return mConedList;
+    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mConedList) {
-        if (task->matchesFileName(words))
+        if (matchesAll(matchers, task->lowerFileName()))
             found += task;
     }
     return found;
@@ -108,6 +134,7 @@ bool SniffMgr::keepsAwake() const
 void SniffMgr::addDownloadTask(SniffTask *task)
 {
     mTaskList.append(task);
+    countUrl(mDownloadingUrls, task->mUrl, 1);
     task->setStatus(Waiting);
 }
 
@@ -130,8 +157,8 @@ void SniffMgr::scheduleThumbnails()
     for (SniffTask *task : tasks) {
         if (mThumbOperators.size() >= mMaxThumbTask)
             break;
-        if ((task->mStatus == Waiting || task->mStatus == Paused)
-            && msgThumbnail(task->mSniffInfo).isEmpty() && !task->mHasOperator)
+        if ((task->mStatus == Waiting || task->mStatus == Paused) && !task->mHasOperator
+            && !task->hasThumbnail())
             startThumbJob(task);
     }
 }
@@ -230,8 +257,9 @@ void SniffMgr::moveToDone(SniffTask *task)
 {
     if (task->mStatus != Finished)
         return;
-    mTaskList.removeAll(task);
+    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
     mDoneList.prepend(task);
+    countUrl(mDoneUrls, task->mUrl, 1);
 }
 
 void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
@@ -282,7 +310,7 @@ void SniffMgr::removeDownloadingTask(SniffTask *task)
     }
     forgetThumbJobs(task);
     cleanupTaskFiles(task);
-    mTaskList.removeAll(task);
+    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
     emit mgrDeleteDownloadingTask(task);
     dropTask(task);
 }
@@ -296,6 +324,8 @@ void SniffMgr::removeAllDownloading()
 
 void SniffMgr::removeDoneTask(SniffTask *task, bool deleteFile)
 {
+    if (task)
+        countUrl(mDoneUrls, task->mUrl, -mDoneList.count(task));
     removeFinishedTask(mDoneList, task, deleteFile);
 }
 
@@ -527,12 +557,51 @@ void SniffMgr::updateKeepAwake()
     mInhibitor->keepAwake(keepsAwake());
 }
 
+// Read once at load, so that the first search is as quick as every later one.
+void SniffMgr::warmTitles(const QList<SniffTask *> &tasks)
+{
+    for (const SniffTask *task : tasks)
+        task->lowerTitle();
+}
+
+void SniffMgr::warmFileNames(const QList<SniffTask *> &tasks)
+{
+    for (const SniffTask *task : tasks)
+        task->lowerFileName();
+}
+
+void SniffMgr::countUrls(QHash<QString, int> &urls, const QList<SniffTask *> &tasks)
+{
+    urls.clear();
+    urls.reserve(tasks.size());
+    for (const SniffTask *task : tasks)
+        ++urls[task->mUrl];
+}
+
+void SniffMgr::countUrl(QHash<QString, int> &urls, const QString &url, int change)
+{
+    if (change == 0)
+        return;
+    auto it = urls.find(url);
+    if (it == urls.end()) {
+        if (change > 0)
+            urls.insert(url, change);
+        return;
+    }
+    it.value() += change;
+    if (it.value() <= 0)
+        urls.erase(it);
+}
+
 // ---- Lists -----------------------------------------------------------------------------------
 
 void SniffMgr::loadDownloadLists()
 {
     mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
+    countUrls(mDownloadingUrls, mTaskList);
+    countUrls(mDoneUrls, mDoneList);
+    warmTitles(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
     schedule();
 }
@@ -547,6 +616,7 @@ void SniffMgr::loadConvertLists()
 {
     mConingList = loadList(convertListPath(), TaskListKind::Convert, this);
     mConedList = loadList(convertDoneListPath(), TaskListKind::Convert, this);
+    warmFileNames(mConedList);
     qDebug() << "loadFromDisk_c: mConingList" << mConingList.size() << "mConedList:" << mConedList.size();
 }
 

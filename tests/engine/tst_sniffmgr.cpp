@@ -157,6 +157,32 @@ private slots:
         QVERIFY2(reason.contains(QLatin1String("cannot be written")), qPrintable(reason));
     }
 
+    // The duplicate tests follow every move: adding, finishing, removing, saving and loading.
+    void duplicateTestsFollowTheLists()
+    {
+        SniffTask *done = add(QStringLiteral("quick"));
+        SniffTask *twin = add(QStringLiteral("hang"));
+        add(QStringLiteral("hang"));
+        const QString quick = done->mUrl;
+        const QString hang = twin->mUrl;
+        QVERIFY(mManager->hasDownloadingUrl(quick) && !mManager->hasDoneUrl(quick));
+        mManager->schedule();
+        QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(done), 15000);
+        QVERIFY(!mManager->hasDownloadingUrl(quick) && mManager->hasDoneUrl(quick));
+
+        mManager->removeDownloadingTask(twin);
+        QVERIFY(mManager->hasDownloadingUrl(hang)); // the second task of that URL stays
+        mManager->pauseAllDownloads();
+        mManager->saveDownloadLists();
+
+        SniffMgr restarted;
+        restarted.loadDownloadLists();
+        QVERIFY(restarted.hasDownloadingUrl(hang) && restarted.hasDoneUrl(quick));
+        restarted.removeDownloadingTask(restarted.downloadingTasks().first());
+        restarted.removeDoneTask(restarted.doneTasks().first(), false);
+        QVERIFY(!restarted.hasDownloadingUrl(hang) && !restarted.hasDoneUrl(quick));
+    }
+
     void pauseKillsTheRunAndStartsTheNext()
     {
         SniffTask *hanging = add(QStringLiteral("hang"));
