@@ -10,6 +10,7 @@
 #include "engine/tasklistfile.h"
 #include "engine/thumboperator.h"
 #include "engine/toolmessage.h"
+#include "sdk/process/myprocesshelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -60,6 +61,7 @@ SniffMgr::SniffMgr(QObject *parent)
     : QObject(parent)
     , mInhibitor(new SleepInhibitor(this))
 {
+    connect(MyProcessHelper::instance(), &MyProcessHelper::endingEveryRun, this, [this] { mQuitting = true; });
     QSettings settings;
     setMaxDownload(settings.value(kDownload_MaxTask).toInt());
     setMaxConvert(settings.value(kConvert_MaxTask).toInt());
@@ -140,6 +142,8 @@ void SniffMgr::addDownloadTask(SniffTask *task)
 
 void SniffMgr::schedule()
 {
+    if (mQuitting)
+        return;
     // Earlier tasks always win; the walk starts at the front every time.
     const QList<SniffTask *> tasks = mTaskList;
     for (SniffTask *task : tasks) {
@@ -153,6 +157,8 @@ void SniffMgr::schedule()
 
 void SniffMgr::scheduleThumbnails()
 {
+    if (mQuitting)
+        return;
     const QList<SniffTask *> tasks = mTaskList;
     for (SniffTask *task : tasks) {
         if (mThumbOperators.size() >= mMaxThumbTask)
@@ -215,6 +221,8 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
 {
     releaseOperator(op, mOperators);
     SniffTask *task = op->task();
+    if (mQuitting) // the lists were saved with the task as it was
+        return;
 
     if (handleEndOfRemovedTask(op, task)) {
         // nothing more for a removed task
@@ -354,6 +362,8 @@ void SniffMgr::queueConvertTask(SniffTask *task)
 
 void SniffMgr::scheduleConvert()
 {
+    if (mQuitting)
+        return;
     const QList<SniffTask *> tasks = mConingList;
     for (SniffTask *task : tasks) {
         if (mConOperators.size() >= mMaxConTask)
@@ -384,6 +394,8 @@ void SniffMgr::onOperatorFinished_c(SniffOperator *op)
 {
     releaseOperator(op, mConOperators);
     SniffTask *task = op->task();
+    if (mQuitting)
+        return;
 
     bool success = false;
     if (handleEndOfRemovedTask(op, task)) {

@@ -125,4 +125,6 @@ private:
     QHash<QString, int> mDownloadingUrls;
     QHash<QString, int> mDoneUrls;
     SleepInhibitor *mInhibitor;
+    // The application quits: runs ended by the quit change no task, and nothing new starts.
+    bool mQuitting = false;
 };

@@ -103,6 +103,7 @@ bool MyProcessHelper::anyRunAlive() const
 
 void MyProcessHelper::endEveryRun()
 {
+    emit endingEveryRun();
     emit killAll();
     if (anyRunAlive()) {
         // The event loop goes on meanwhile: the runs report their ends, the window repaints.

@@ -38,6 +38,9 @@ public:
 
 signals:
     void killAll();
+    // The application is quitting: runs that end from now on were ended by the quit, and no
+    // new run should start.
+    void endingEveryRun();
 
 private:
     MyProcessHelper();

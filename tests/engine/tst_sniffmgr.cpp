@@ -5,6 +5,7 @@
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
 #include "engine/toolprogram.h"
+#include "sdk/process/myprocesshelper.h"
 #include "sdk/process/procstat.h"
 #include "tests/common/testenvironment.h"
 
@@ -367,6 +368,24 @@ private slots:
         QTRY_VERIFY(waiting.isNull());
         QTRY_COMPARE_WITH_TIMEOUT(mManager->runningThumbnails(), 0, 15000);
         mManager->pauseAllDownloads();
+    }
+
+    // The quit ends the runs; their ends fail no task (the lists were saved as they were) and
+    // start nothing new.
+    void quittingEndsRunsWithoutSchedulingMore()
+    {
+        SniffTask *running = add(QStringLiteral("hang"));
+        SniffTask *waiting = add(QStringLiteral("ok"));
+        mManager->schedule();
+        QTRY_VERIFY(!running->mDownloadingInfo.isEmpty());
+        QSignalSpy started(waiting, &SniffTask::taskStarted);
+
+        MyProcessHelper::instance()->endEveryRun();
+        QCOMPARE(running->mStatus, int(Downloading));
+        QCOMPARE(waiting->mStatus, int(Waiting));
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(mManager->runningDownloads(), 0);
+        QVERIFY(ProcStat::runningChildrenOf(::getpid()).isEmpty());
     }
 
     void removingEveryConversionWhileTheyRun()
