@@ -3,8 +3,8 @@
 #include "app/appfolders.h"
 #include "convert/mediainfo.h"
 #include "convert/mediatools.h"
-#include "engine/myprocess.h"
 #include "engine/snifftask.h"
+#include "sdk/process/myprocess.h"
 
 #include <QDebug>
 #include <QDir>
@@ -28,7 +28,7 @@ MediaSniffOperator::MediaSniffOperator(SniffTask *task, QObject *parent)
 
 MediaSniffOperator::~MediaSniffOperator()
 {
-    delete mProcess;
+    // A process still running is a child: it goes with us, without a report.
     if (!mTempPngPath.isEmpty())
         QFile::remove(mTempPngPath);
 }
@@ -56,11 +56,10 @@ void MediaSniffOperator::kill()
 
 void MediaSniffOperator::runStillFrame(const QStringList &arguments)
 {
-    mProcess = new MyProcess(MyProcess::Output::Raw);
-    mProcess->setStandardOutputFile(QProcess::nullDevice());
+    mProcess = new MyProcess(this, MyProcess::Output::Discard);
     connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onStillFrameEnded);
     mStillFrameTimer->start();
-    mProcess->start(mediaToolProgram(QStringLiteral("ffmpeg")), arguments, QIODevice::ReadWrite);
+    mProcess->start(mediaToolProgram(QStringLiteral("ffmpeg")), arguments);
 }
 
 void MediaSniffOperator::onStillFrameEnded()
@@ -80,13 +79,12 @@ void MediaSniffOperator::onStillFrameEnded()
 void MediaSniffOperator::startProbe()
 {
     mStage = Stage::Probe;
-    mProcess = new MyProcess(MyProcess::Output::Raw);
+    mProcess = new MyProcess(this, MyProcess::Output::Raw);
     connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onFinished);
     mProcess->start(mediaToolProgram(QStringLiteral("ffprobe")),
                     {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
                      QStringLiteral("json"), QStringLiteral("-show_format"),
-                     QStringLiteral("-show_streams"), mediaToolPath(mTask->mUrl)},
-                    QIODevice::ReadWrite);
+                     QStringLiteral("-show_streams"), mediaToolPath(mTask->mUrl)});
 }
 
 void MediaSniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)

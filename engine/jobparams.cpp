@@ -7,9 +7,7 @@
 #include "engine/ytdlpchoice.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUuid>
 
@@ -168,29 +166,4 @@ QByteArray paramFileBytes(const QJsonObject &params, bool local8Bit)
     if (!json.endsWith('\n'))
         json += '\n';
     return local8Bit ? QString::fromUtf8(json).toLocal8Bit() : json;
-}
-
-void removeParamFileIfUnchanged(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
-    const bool ours = file.readAll() == bytes;
-    file.close();
-    if (ours)
-        file.remove();
-}
-
-bool writeParamFile(const QString &path, const QJsonObject &params, bool local8Bit)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(paramFileBytes(params, local8Bit));
-    if (!file.commit()) {
-        qDebug() << "parameter file not written:" << path << file.errorString();
-        return false;
-    }
-    return true;
 }

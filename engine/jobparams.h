@@ -27,11 +27,5 @@ QString convertBitRate(const QString &quality);
 // The first group of a fresh random UUID: 8 hexadecimal digits.
 QString jobUuid();
 
-// The file's content: the JSON indented, ending with a newline.
+// The file's content: the JSON indented, ending with a newline (ToolRun writes it).
 QByteArray paramFileBytes(const QJsonObject &params, bool local8Bit = false);
-// Writes paramFileBytes, replacing earlier content. The file may carry proxy credentials, so
-// only its owner can read it. Returns whether it was written.
-bool writeParamFile(const QString &path, const QJsonObject &params, bool local8Bit = false);
-// Removes the file only while it still holds these bytes: a later run of the same task may
-// have written its own file at the same path.
-void removeParamFileIfUnchanged(const QString &path, const QByteArray &bytes);

@@ -2,15 +2,14 @@
 
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
-#include "engine/myprocess.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
 #include "engine/jobparams.h"
 #include "engine/toolprogram.h"
 #include "sdk/log/applog.h"
+#include "sdk/process/toolrun.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -32,34 +31,26 @@ PlaylistOperator::PlaylistOperator(QObject *parent)
 {
 }
 
-PlaylistOperator::~PlaylistOperator()
-{
-    delete mProcess;
-    removeParamFile();
-}
-
 bool PlaylistOperator::start(const QString &url)
 {
-    if (mProcess)
+    if (mRun)
         return false;
     mUrl = url;
-    mProcess = new MyProcess();
+    mRun = new ToolRun(this);
     const QString path = tempRoot(true) + mParamFileName;
-    if (writeParamFile(path, playlistParams(mUrl)))
-        mParamPath = path;
     qDebug() << "PlaylistOperator filePath" << path;
-    connect(mProcess, &MyProcess::lineReceived, this, &PlaylistOperator::onReadyRead);
-    connect(mProcess, &MyProcess::runEnded, this, &PlaylistOperator::onFinished);
-    mProcess->startTool(toolProgram(), path);
+    connect(mRun, &ToolRun::lineReceived, this, &PlaylistOperator::onReadyRead);
+    connect(mRun, &ToolRun::runEnded, this, &PlaylistOperator::onFinished);
+    mRun->start(toolProgram(), path, paramFileBytes(playlistParams(mUrl)));
     return true;
 }
 
 void PlaylistOperator::kill()
 {
-    if (!mProcess)
+    if (!mRun)
         return;
     mKilled = true;
-    mProcess->killTree();
+    mRun->kill();
 }
 
 void PlaylistOperator::onReadyRead(const QByteArray &line)
@@ -67,9 +58,7 @@ void PlaylistOperator::onReadyRead(const QByteArray &line)
     if (mKilled)
         return;
     const ToolMessage message(line);
-    if (message.msgType() == QLatin1String("param")) {
-        removeParamFile();
-    } else if (message.msgType() == QLatin1String("playlist")) {
+    if (message.msgType() == QLatin1String("playlist")) {
         const QVariantList videos = message.msgMap().value(QStringLiteral("videos")).toList();
         qDebug() << "operatorVideos" << videos.size();
         emit operatorVideos(videos);
@@ -80,16 +69,7 @@ void PlaylistOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     appLog(QStringLiteral("PlaylistOperatoronFinished"),
            QStringLiteral("exit code: %1 , status:%2").arg(exitCode).arg(int(exitStatus)));
-    removeParamFile();
-    mProcess->deleteLater();
-    mProcess = nullptr;
+    mRun->deleteLater();
+    mRun = nullptr;
     emit operatorFinished(this);
-}
-
-void PlaylistOperator::removeParamFile()
-{
-    if (mParamPath.isNull())
-        return;
-    QFile::remove(mParamPath);
-    mParamPath = QString();
 }

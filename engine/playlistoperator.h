@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QVariantList>
 
-class MyProcess;
+class ToolRun;
 
 // Asks the tool for the entries of a playlist page without downloading anything. One operator
 // serves one URL and one run; its owner (the playlist dialog) kills it when it closes.
@@ -14,7 +14,6 @@ class PlaylistOperator : public QObject
 
 public:
     explicit PlaylistOperator(QObject *parent = nullptr);
-    ~PlaylistOperator() override;
 
     // False, doing nothing, when a run exists already.
     bool start(const QString &url);
@@ -31,11 +30,8 @@ private slots:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
 private:
-    void removeParamFile();
-
-    MyProcess *mProcess = nullptr;
+    ToolRun *mRun = nullptr; // a child: it removes the parameter file, also when deleted early
     bool mKilled = false;
     QString mUrl;
     QString mParamFileName;
-    QString mParamPath;
 };

@@ -10,17 +10,39 @@
 #include "engine/tasklistfile.h"
 #include "engine/thumboperator.h"
 #include "engine/toolmessage.h"
+#include "sdk/process/myprocesshelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
+#include <QStringMatcher>
+
+#include <vector>
 
 namespace {
 
 bool isRunningStatus(int status)
 {
     return status == Downloading || status == Converting;
+}
+
+std::vector<QStringMatcher> lowerMatchers(const QStringList &words)
+{
+    std::vector<QStringMatcher> matchers;
+    matchers.reserve(size_t(words.size()));
+    for (const QString &word : words)
+        matchers.emplace_back(word.toLower());
+    return matchers;
+}
+
+bool matchesAll(const std::vector<QStringMatcher> &matchers, const QString &lowerText)
+{
+    for (const QStringMatcher &matcher : matchers) {
+        if (matcher.indexIn(lowerText) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -39,6 +61,7 @@ SniffMgr::SniffMgr(QObject *parent)
     : QObject(parent)
     , mInhibitor(new SleepInhibitor(this))
 {
+    connect(MyProcessHelper::instance(), &MyProcessHelper::endingEveryRun, this, [this] { mQuitting = true; });
     QSettings settings;
     setMaxDownload(settings.value(kDownload_MaxTask).toInt());
     setMaxConvert(settings.value(kConvert_MaxTask).toInt());
@@ -68,21 +91,23 @@ bool SniffMgr::hasActiveConversion() const
 
 bool SniffMgr::hasDownloadingUrl(const QString &url) const
 {
-    return std::any_of(mTaskList.cbegin(), mTaskList.cend(),
-                       [&url](const SniffTask *task) { return task->mUrl == url; });
+    return mDownloadingUrls.contains(url);
 }
 
 bool SniffMgr::hasDoneUrl(const QString &url) const
 {
-    return std::any_of(mDoneList.cbegin(), mDoneList.cend(),
-                       [&url](const SniffTask *task) { return task->mUrl == url; });
+    return mDoneUrls.contains(url);
 }
 
 QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
 {
+    if (words.isEmpty())
+        return mDoneList;
+    // Titles are kept in lower case: the words are lowered once, not once per task.
+    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mDoneList) {
-        if (task->matchesTitle(words))
+        if (matchesAll(matchers, task->lowerTitle()))
             found += task;
     }
     return found;
@@ -90,9 +115,12 @@ QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
 
 QList<SniffTask *> SniffMgr::searchConverted(const QStringList &words) const
 {
+    if (words.isEmpty())
+        return mConedList;
+    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mConedList) {
-        if (task->matchesFileName(words))
+        if (matchesAll(matchers, task->lowerFileName()))
             found += task;
     }
     return found;
@@ -108,11 +136,14 @@ bool SniffMgr::keepsAwake() const
 void SniffMgr::addDownloadTask(SniffTask *task)
 {
     mTaskList.append(task);
+    countUrl(mDownloadingUrls, task->mUrl, 1);
     task->setStatus(Waiting);
 }
 
 void SniffMgr::schedule()
 {
+    if (mQuitting)
+        return;
     // Earlier tasks always win; the walk starts at the front every time.
     const QList<SniffTask *> tasks = mTaskList;
     for (SniffTask *task : tasks) {
@@ -126,12 +157,14 @@ void SniffMgr::schedule()
 
 void SniffMgr::scheduleThumbnails()
 {
+    if (mQuitting)
+        return;
     const QList<SniffTask *> tasks = mTaskList;
     for (SniffTask *task : tasks) {
         if (mThumbOperators.size() >= mMaxThumbTask)
             break;
-        if ((task->mStatus == Waiting || task->mStatus == Paused)
-            && msgThumbnail(task->mSniffInfo).isEmpty() && !task->mHasOperator)
+        if ((task->mStatus == Waiting || task->mStatus == Paused) && !task->mHasOperator
+            && !task->hasThumbnail())
             startThumbJob(task);
     }
 }
@@ -188,6 +221,8 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
 {
     releaseOperator(op, mOperators);
     SniffTask *task = op->task();
+    if (mQuitting) // the lists were saved with the task as it was
+        return;
 
     if (handleEndOfRemovedTask(op, task)) {
         // nothing more for a removed task
@@ -230,8 +265,9 @@ void SniffMgr::moveToDone(SniffTask *task)
 {
     if (task->mStatus != Finished)
         return;
-    mTaskList.removeAll(task);
+    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
     mDoneList.prepend(task);
+    countUrl(mDoneUrls, task->mUrl, 1);
 }
 
 void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
@@ -282,7 +318,7 @@ void SniffMgr::removeDownloadingTask(SniffTask *task)
     }
     forgetThumbJobs(task);
     cleanupTaskFiles(task);
-    mTaskList.removeAll(task);
+    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
     emit mgrDeleteDownloadingTask(task);
     dropTask(task);
 }
@@ -296,6 +332,8 @@ void SniffMgr::removeAllDownloading()
 
 void SniffMgr::removeDoneTask(SniffTask *task, bool deleteFile)
 {
+    if (task)
+        countUrl(mDoneUrls, task->mUrl, -mDoneList.count(task));
     removeFinishedTask(mDoneList, task, deleteFile);
 }
 
@@ -324,6 +362,8 @@ void SniffMgr::queueConvertTask(SniffTask *task)
 
 void SniffMgr::scheduleConvert()
 {
+    if (mQuitting)
+        return;
     const QList<SniffTask *> tasks = mConingList;
     for (SniffTask *task : tasks) {
         if (mConOperators.size() >= mMaxConTask)
@@ -354,6 +394,8 @@ void SniffMgr::onOperatorFinished_c(SniffOperator *op)
 {
     releaseOperator(op, mConOperators);
     SniffTask *task = op->task();
+    if (mQuitting)
+        return;
 
     bool success = false;
     if (handleEndOfRemovedTask(op, task)) {
@@ -527,12 +569,51 @@ void SniffMgr::updateKeepAwake()
     mInhibitor->keepAwake(keepsAwake());
 }
 
+// Read once at load, so that the first search is as quick as every later one.
+void SniffMgr::warmTitles(const QList<SniffTask *> &tasks)
+{
+    for (const SniffTask *task : tasks)
+        task->lowerTitle();
+}
+
+void SniffMgr::warmFileNames(const QList<SniffTask *> &tasks)
+{
+    for (const SniffTask *task : tasks)
+        task->lowerFileName();
+}
+
+void SniffMgr::countUrls(QHash<QString, int> &urls, const QList<SniffTask *> &tasks)
+{
+    urls.clear();
+    urls.reserve(tasks.size());
+    for (const SniffTask *task : tasks)
+        ++urls[task->mUrl];
+}
+
+void SniffMgr::countUrl(QHash<QString, int> &urls, const QString &url, int change)
+{
+    if (change == 0)
+        return;
+    auto it = urls.find(url);
+    if (it == urls.end()) {
+        if (change > 0)
+            urls.insert(url, change);
+        return;
+    }
+    it.value() += change;
+    if (it.value() <= 0)
+        urls.erase(it);
+}
+
 // ---- Lists -----------------------------------------------------------------------------------
 
 void SniffMgr::loadDownloadLists()
 {
     mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
+    countUrls(mDownloadingUrls, mTaskList);
+    countUrls(mDoneUrls, mDoneList);
+    warmTitles(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
     schedule();
 }
@@ -547,6 +628,7 @@ void SniffMgr::loadConvertLists()
 {
     mConingList = loadList(convertListPath(), TaskListKind::Convert, this);
     mConedList = loadList(convertDoneListPath(), TaskListKind::Convert, this);
+    warmFileNames(mConedList);
     qDebug() << "loadFromDisk_c: mConingList" << mConingList.size() << "mConedList:" << mConedList.size();
 }
 

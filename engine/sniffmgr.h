@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -103,6 +104,10 @@ private:
     bool hasRunFor(const SniffTask *task) const;
     void queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators);
     void updateKeepAwake();
+    static void warmTitles(const QList<SniffTask *> &tasks);
+    static void warmFileNames(const QList<SniffTask *> &tasks);
+    static void countUrls(QHash<QString, int> &urls, const QList<SniffTask *> &tasks);
+    static void countUrl(QHash<QString, int> &urls, const QString &url, int change);
 
     int mMaxTask = 5;
     int mMaxConTask = 2;
@@ -116,5 +121,10 @@ private:
     QList<ThumbOperator *> mThumbOperators;
     // Killed runs that have not reported their end yet: their tasks must stay alive until then.
     QList<SniffOperator *> mReleasedOperators;
+    // How many tasks of mTaskList / mDoneList have each URL: the duplicate tests without a walk.
+    QHash<QString, int> mDownloadingUrls;
+    QHash<QString, int> mDoneUrls;
     SleepInhibitor *mInhibitor;
+    // The application quits: runs ended by the quit change no task, and nothing new starts.
+    bool mQuitting = false;
 };

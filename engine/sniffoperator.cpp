@@ -4,7 +4,6 @@
 #include "app/appfolders.h"
 #include "app/safepaths.h"
 #include "app/settingskeys.h"
-#include "engine/myprocess.h"
 #include "engine/resultplacement.h"
 #include "engine/snifftask.h"
 #include "engine/taskid.h"
@@ -12,6 +11,7 @@
 #include "engine/jobparams.h"
 #include "engine/toolprogram.h"
 #include "sdk/log/applog.h"
+#include "sdk/process/toolrun.h"
 
 #include <QDebug>
 #include <QDir>
@@ -27,16 +27,9 @@ SniffOperator::SniffOperator(SniffTask *task, QObject *parent)
     mTask->mHasOperator = true;
 }
 
-SniffOperator::~SniffOperator()
-{
-    // An operator is deleted only once its run has ended; a process still held here is ended
-    // with its whole group by its own destructor.
-    delete mProcess;
-}
-
 qint64 SniffOperator::processGroup() const
 {
-    return mProcess ? mProcess->processId() : 0;
+    return mRun ? mRun->processGroup() : 0;
 }
 
 void SniffOperator::startDownload()
@@ -59,24 +52,21 @@ void SniffOperator::startRun(const QJsonObject &params)
     mTask->setStatus(Downloading);
     emit mTask->taskStarted(mTask);
 
-    mProcess = new MyProcess();
+    mRun = new ToolRun(this);
     mParamPath = mTask->mTempDir + QLatin1String("/param.json");
     qDebug() << "will find it" << mParamPath;
-    // A file that cannot be written still starts the tool, which then reports the failure.
-    writeParamFile(mParamPath, params);
-    mParamBytes = paramFileBytes(params);
-
-    connect(mProcess, &MyProcess::lineReceived, this, &SniffOperator::onReadyRead);
-    connect(mProcess, &MyProcess::runEnded, this, &SniffOperator::onFinished);
-    mProcess->startTool(toolProgram(), mParamPath);
+    connect(mRun, &ToolRun::lineReceived, this, &SniffOperator::onReadyRead);
+    connect(mRun, &ToolRun::runEnded, this, &SniffOperator::onFinished);
+    // A file that cannot be written ends the run with a "finished" line saying why.
+    mRun->start(toolProgram(), mParamPath, paramFileBytes(params));
 }
 
 void SniffOperator::kill()
 {
-    if (!mProcess)
+    if (!mRun)
         return;
     mKilled = true;
-    mProcess->killTree();
+    mRun->kill();
 }
 
 void SniffOperator::onReadyRead(const QByteArray &line)
@@ -85,10 +75,7 @@ void SniffOperator::onReadyRead(const QByteArray &line)
         return;
     appLog(QString::fromUtf8(line), QString());
     const QString type = ToolMessage(line).msgType();
-    if (type == QLatin1String("param")) {
-        // The tool has read its job: the file may hold proxy credentials.
-        removeParamFile();
-    } else if (type == QLatin1String("sniff")) {
+    if (type == QLatin1String("sniff")) {
         mTask->mSniffInfo = line;
         emit mTask->taskSniffed(mTask);
     } else if (type == QLatin1String("downloading")) {
@@ -111,9 +98,8 @@ void SniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     appLog(QStringLiteral("onFinished"),
            QStringLiteral("exit code: %1 , status:%2").arg(exitCode).arg(int(exitStatus)));
-    mProcess->deleteLater();
-    mProcess = nullptr;
-    removeParamFile();
+    mRun->deleteLater();
+    mRun = nullptr;
     emit operatorFinished(this);
 }
 
@@ -170,9 +156,4 @@ void SniffOperator::removeTempDir()
 QString SniffOperator::playlistNameOf(const QString &url)
 {
     return playlistNameOfUrl(url);
-}
-
-void SniffOperator::removeParamFile()
-{
-    removeParamFileIfUnchanged(mParamPath, mParamBytes);
 }

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QProcess>
 
-class MyProcess;
 class SniffTask;
+class ToolRun;
 
 // Runs the downloader tool for one task, a download or a conversion: writes the job's parameter
 // file, follows the tool's lines into the task and, after success, moves the produced file into
@@ -16,11 +16,10 @@ class SniffOperator : public QObject
 
 public:
     SniffOperator(SniffTask *task, QObject *parent);
-    ~SniffOperator() override;
 
     SniffTask *task() const { return mTask; }
     bool hasTask(const SniffTask *task) const { return mTask == task; }
-    bool isIdle() const { return mProcess == nullptr; }
+    bool isIdle() const { return mRun == nullptr; }
     // The process group of the running tool, 0 when idle: the tool and the FFmpeg it started.
     qint64 processGroup() const;
 
@@ -49,11 +48,9 @@ private slots:
 private:
     void startRun(const QJsonObject &params);
     bool finishInto(const QString &root, const QString &playlistName);
-    void removeParamFile();
 
     SniffTask *mTask;
-    MyProcess *mProcess = nullptr;
+    ToolRun *mRun = nullptr; // a child: deleting the operator ends a run still going
     bool mKilled = false;
     QString mParamPath;
-    QByteArray mParamBytes;
 };

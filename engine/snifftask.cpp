@@ -10,6 +10,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QSettings>
 #include <QUrl>
@@ -32,13 +34,22 @@ QString numberedTempDir(int kind)
     return unusedTaskFolder(tempRoot(true) + QString::number(number) + QLatin1Char('_'));
 }
 
-bool containsAll(const QString &text, const QStringList &words)
+bool containsAllLower(const QString &lowerText, const QStringList &lowerWords)
 {
-    for (const QString &word : words) {
-        if (!text.contains(word, Qt::CaseInsensitive))
+    for (const QString &word : lowerWords) {
+        if (!lowerText.contains(word))
             return false;
     }
     return true;
+}
+
+QStringList lowered(const QStringList &words)
+{
+    QStringList lower;
+    lower.reserve(words.size());
+    for (const QString &word : words)
+        lower.append(word.toLower());
+    return lower;
 }
 
 } // namespace
@@ -140,12 +151,59 @@ void SniffTask::saveCover(const QPixmap &cover)
 
 bool SniffTask::matchesTitle(const QStringList &words) const
 {
-    return containsAll(msgTitle(mSniffInfo), words);
+    return matchesLowerTitle(lowered(words));
 }
 
 bool SniffTask::matchesFileName(const QStringList &words) const
 {
-    return containsAll(QUrl::fromUserInput(mUrl).fileName(QUrl::FullyDecoded), words);
+    return matchesLowerFileName(lowered(words));
+}
+
+bool SniffTask::matchesLowerTitle(const QStringList &lowerWords) const
+{
+    return containsAllLower(readSniff().lowerTitle, lowerWords);
+}
+
+bool SniffTask::matchesLowerFileName(const QStringList &lowerWords) const
+{
+    return containsAllLower(readUrl().lowerFileName, lowerWords);
+}
+
+QString SniffTask::lowerTitle() const
+{
+    return readSniff().lowerTitle;
+}
+
+bool SniffTask::hasThumbnail() const
+{
+    return readSniff().hasThumbnail;
+}
+
+QString SniffTask::lowerFileName() const
+{
+    return readUrl().lowerFileName;
+}
+
+const SniffTask::ReadCache &SniffTask::readSniff() const
+{
+    if (mRead.sniffRead && mRead.sniffLine.isSharedWith(mSniffInfo))
+        return mRead;
+    const QJsonObject msg = QJsonDocument::fromJson(mSniffInfo).object().value(QLatin1String("msg")).toObject();
+    mRead.sniffLine = mSniffInfo;
+    mRead.lowerTitle = msg.value(QLatin1String("title")).toVariant().toString().toLower();
+    mRead.hasThumbnail = !msg.value(QLatin1String("thumbnail")).toVariant().toString().isEmpty();
+    mRead.sniffRead = true;
+    return mRead;
+}
+
+const SniffTask::ReadCache &SniffTask::readUrl() const
+{
+    if (mRead.urlRead && mRead.url.isSharedWith(mUrl))
+        return mRead;
+    mRead.url = mUrl;
+    mRead.lowerFileName = QUrl::fromUserInput(mUrl).fileName(QUrl::FullyDecoded).toLower();
+    mRead.urlRead = true;
+    return mRead;
 }
 
 namespace {

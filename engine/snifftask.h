@@ -40,6 +40,15 @@ public:
     bool matchesTitle(const QStringList &words) const;
     // The same test on the file name of mUrl.
     bool matchesFileName(const QStringList &words) const;
+    // The same tests with the words in lower case already: a search lowers them once.
+    bool matchesLowerTitle(const QStringList &lowerWords) const;
+    bool matchesLowerFileName(const QStringList &lowerWords) const;
+
+    // Read from mSniffInfo once per change of the line (a search over thousands of records, or
+    // the scheduler's walk, never parses them again).
+    QString lowerTitle() const;
+    bool hasThumbnail() const;
+    QString lowerFileName() const; // of mUrl
 
     QString mUrl;                   // page URL, or the source file of a conversion
     int mStatus = Waiting;          // a TaskStatus
@@ -67,9 +76,26 @@ signals:
     void taskpreprosessed(const SniffTask *task);
 
 private:
+    // What is read out of mSniffInfo and mUrl, with the values it was read from: the cache is
+    // good while they are still the same shared data, so any assignment renews it.
+    struct ReadCache
+    {
+        QByteArray sniffLine;
+        QString lowerTitle;
+        bool hasThumbnail = false;
+        bool sniffRead = false;
+        QString url;
+        QString lowerFileName;
+        bool urlRead = false;
+    };
+
+    const ReadCache &readSniff() const;
+    const ReadCache &readUrl() const;
     void copyFrom(const SniffTask &other);
     void reportStatusChange(int newStatus) const;
     void announceStatus();
+
+    mutable ReadCache mRead;
 };
 
 Q_DECLARE_METATYPE(SniffTask)

@@ -1,14 +1,13 @@
 #include "engine/thumboperator.h"
 
-#include "engine/myprocess.h"
 #include "engine/snifftask.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
 #include "engine/jobparams.h"
 #include "engine/toolprogram.h"
+#include "sdk/process/toolrun.h"
 
 #include <QDebug>
-#include <QDir>
 
 ThumbOperator::ThumbOperator(SniffTask *task, QObject *parent)
     : QObject(parent)
@@ -20,22 +19,13 @@ ThumbOperator::ThumbOperator(SniffTask *task, QObject *parent)
     mTask->mThumbOperator = this;
 }
 
-ThumbOperator::~ThumbOperator()
-{
-    delete mProcess;
-}
-
 void ThumbOperator::start()
 {
-    mProcess = new MyProcess();
-    QDir().mkpath(mTask->mTempDir);
-    // The file stays in the task's folder and goes with it.
+    mRun = new ToolRun(this);
+    connect(mRun, &ToolRun::lineReceived, this, &ThumbOperator::onReadyRead);
+    connect(mRun, &ToolRun::runEnded, this, &ThumbOperator::onFinished);
     const QString path = mTask->mTempDir + QLatin1Char('/') + mParamName;
-    if (writeParamFile(path, sniffOnlyParams(mUrl), true))
-        mParamPath = path;
-    connect(mProcess, &MyProcess::lineReceived, this, &ThumbOperator::onReadyRead);
-    connect(mProcess, &MyProcess::runEnded, this, &ThumbOperator::onFinished);
-    mProcess->startTool(toolProgram(), path);
+    mRun->start(toolProgram(), path, paramFileBytes(sniffOnlyParams(mUrl), true));
 }
 
 void ThumbOperator::forgetTask()
@@ -63,7 +53,7 @@ void ThumbOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     qDebug() << "exit code: " << exitCode << ", status: " << exitStatus;
     if (mTask && mTask->mThumbOperator == this)
         mTask->mThumbOperator = nullptr;
-    mProcess->deleteLater();
-    mProcess = nullptr;
+    mRun->deleteLater();
+    mRun = nullptr;
     emit operatorFinished(this);
 }

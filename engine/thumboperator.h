@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QProcess>
 
-class MyProcess;
 class SniffTask;
+class ToolRun;
 
 // Fetches the title and cover of a waiting task before its download starts: runs the tool in
 // "sniff_only" mode and stores its sniff line in the task. Never changes the task's status.
@@ -14,7 +14,6 @@ class ThumbOperator : public QObject
 
 public:
     ThumbOperator(SniffTask *task, QObject *parent);
-    ~ThumbOperator() override;
 
     void start();
     SniffTask *task() const { return mTask; }
@@ -30,8 +29,7 @@ private slots:
 
 private:
     SniffTask *mTask;
-    MyProcess *mProcess = nullptr;
+    ToolRun *mRun = nullptr; // a child: deleting the operator ends a run still going
     QString mUrl;
     QString mParamName;
-    QString mParamPath;
 };

@@ -1,27 +1,19 @@
 #include "tool/processcontrol.h"
 
+#include "sdk/process/stopsignals.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ProcessControl {
 
 namespace {
-
-int gSignalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(gSignalPipe[1], &byte, 1);
-}
 
 // Only a pipe or a socket tells that the application went away; a terminal or /dev/null
 // (a run by hand) does not.
@@ -35,23 +27,10 @@ bool stdinIsApplicationPipe()
 
 void watchSignals(const std::function<void()> &onStop)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [onStop] {
-        char byte;
-        [[maybe_unused]] const ssize_t got = ::read(gSignalPipe[0], &byte, 1);
-        onStop();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    // A vanished reader of our output must not kill us before the children are stopped.
-    std::signal(SIGPIPE, SIG_IGN);
+    // Also ignores SIGPIPE: a vanished reader of our output must not kill us before the
+    // children are stopped.
+    auto *watcher = new StopSignals(StopSignals::Repeat::Always, qApp);
+    QObject::connect(watcher, &StopSignals::stopRequested, qApp, [onStop] { onStop(); });
 }
 
 void watchStandardInput(const std::function<void()> &onStop)
@@ -81,22 +60,6 @@ void watchForStop(const std::function<void()> &onStop)
 {
     watchSignals(onStop);
     watchStandardInput(onStop);
-}
-
-void prepareChild()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The child must not take the tool's signal handling or its pipe to the application.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
-    std::signal(SIGPIPE, SIG_DFL);
-}
-
-void interruptProcess(qint64 pid)
-{
-    if (pid > 0)
-        ::kill(pid_t(pid), SIGINT);
 }
 
 void endOwnGroup()

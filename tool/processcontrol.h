@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// The few operating system calls the tool needs to end everything it started: its own
-// process group, the stop signals, and the death signal of its children.
+// The few operating system calls the tool needs to end everything it started: its own process
+// group and the stop signals. Its children die with it (ChildProcess).
 namespace ProcessControl {
 
 // Makes the tool the leader of its own process group (unless it is one already), so that
@@ -15,12 +15,6 @@ void becomeGroupLeader();
 // Calls onStop in the event loop when SIGTERM, SIGINT or SIGHUP arrives, or when standard
 // input (a pipe from the application) reaches its end because the application is gone.
 void watchForStop(const std::function<void()> &onStop);
-
-// Runs in a child between fork and exec: the child dies with the tool.
-void prepareChild();
-
-// SIGINT to one process.
-void interruptProcess(qint64 pid);
 
 // SIGKILL to the tool's process group, the tool included; does not return when it is the
 // group's leader.

@@ -4,6 +4,7 @@
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
+#include "sdk/process/procstat.h"
 #include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
 
@@ -32,11 +33,8 @@ QJsonObject firstAudioStream(const QString &file)
 // A process that is gone or only waits to be reaped.
 bool processEnded(const QString &pid)
 {
-    QFile status(QLatin1String("/proc/") + pid + QLatin1String("/stat"));
-    if (pid.isEmpty() || !status.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray stat = status.readAll();
-    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+    ProcStat stat;
+    return pid.isEmpty() || !ProcStat::read(pid.toLongLong(), &stat) || !stat.isRunning();
 }
 
 } // namespace
@@ -81,7 +79,7 @@ private slots:
     void cleanupTestCase()
     {
         mManager.reset();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void converts_data()

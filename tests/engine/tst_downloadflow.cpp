@@ -37,7 +37,7 @@ private slots:
     void cleanupTestCase()
     {
         mManager.reset();
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void threeUrlsUnderALimitOfOneFinishOneByOne()

@@ -163,24 +163,6 @@ private slots:
         for (const QJsonObject &job : jobs)
             QCOMPARE(job.value(QLatin1String("ytdlp_path")).toString(), QStringLiteral("/opt/yt-dlp/yt-dlp"));
     }
-
-    void parameterFilesAreForTheOwnerOnly()
-    {
-        const QString path = QDir::homePath() + QLatin1String("/param.json");
-        setProxy(true, QStringLiteral("h"), QStringLiteral("1"), true);
-        QVERIFY(writeParamFile(path, downloadParams(QStringLiteral("https://x.org"), {}, QDir::homePath())));
-        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        QVERIFY(text.endsWith("}\n") && !text.endsWith("\n\n"));
-        QCOMPARE(QJsonDocument::fromJson(text).object().value(QLatin1String("downloader")).toObject()
-                     .value(QLatin1String("proxy")).toObject().value(QLatin1String("password")).toString(),
-                 QStringLiteral("s3cret"));
-
-        QVERIFY(!writeParamFile(QDir::homePath() + QLatin1String("/missing/param.json"), QJsonObject()));
-    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestJobParams)

@@ -5,6 +5,8 @@
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
 #include "engine/toolprogram.h"
+#include "sdk/process/myprocesshelper.h"
+#include "sdk/process/procstat.h"
 #include "tests/common/testenvironment.h"
 
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <unistd.h>
 
 // The manager's scheduling and removal rules, driven by the scripted stand-in tool: each task
 // URL names the script that its run follows.
@@ -58,10 +61,12 @@ private slots:
         mManager = std::make_unique<SniffMgr>();
     }
 
+    // Nothing a case started may outlive it.
     void cleanup()
     {
         mManager.reset();
-        QTest::qWait(50); // deferred deletions
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcStat::runningChildrenOf(::getpid()).isEmpty(), 15000);
     }
 
     void limitsAreClamped_data()
@@ -136,6 +141,47 @@ private slots:
         mManager->schedule();
         QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
         QVERIFY(task->mDownloadingInfo.isEmpty());
+    }
+
+    // A job whose parameter file cannot be written fails with the reason, and starts no tool.
+    void anUnwritableFolderFailsTheTaskWithTheReason()
+    {
+        const QString blocker = QDir::homePath() + QLatin1String("/not-a-folder");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SniffTask *task = add(QStringLiteral("ok"));
+        task->mTempDir = blocker + QLatin1String("/.temp/1_abc");
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        const QString reason = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
+        QVERIFY2(reason.contains(QLatin1String("cannot be written")), qPrintable(reason));
+    }
+
+    // The duplicate tests follow every move: adding, finishing, removing, saving and loading.
+    void duplicateTestsFollowTheLists()
+    {
+        SniffTask *done = add(QStringLiteral("quick"));
+        SniffTask *twin = add(QStringLiteral("hang"));
+        add(QStringLiteral("hang"));
+        const QString quick = done->mUrl;
+        const QString hang = twin->mUrl;
+        QVERIFY(mManager->hasDownloadingUrl(quick) && !mManager->hasDoneUrl(quick));
+        mManager->schedule();
+        QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(done), 15000);
+        QVERIFY(!mManager->hasDownloadingUrl(quick) && mManager->hasDoneUrl(quick));
+
+        mManager->removeDownloadingTask(twin);
+        QVERIFY(mManager->hasDownloadingUrl(hang)); // the second task of that URL stays
+        mManager->pauseAllDownloads();
+        mManager->saveDownloadLists();
+
+        SniffMgr restarted;
+        restarted.loadDownloadLists();
+        QVERIFY(restarted.hasDownloadingUrl(hang) && restarted.hasDoneUrl(quick));
+        restarted.removeDownloadingTask(restarted.downloadingTasks().first());
+        restarted.removeDoneTask(restarted.doneTasks().first(), false);
+        QVERIFY(!restarted.hasDownloadingUrl(hang) && !restarted.hasDoneUrl(quick));
     }
 
     void pauseKillsTheRunAndStartsTheNext()
@@ -322,6 +368,24 @@ private slots:
         QTRY_VERIFY(waiting.isNull());
         QTRY_COMPARE_WITH_TIMEOUT(mManager->runningThumbnails(), 0, 15000);
         mManager->pauseAllDownloads();
+    }
+
+    // The quit ends the runs; their ends fail no task (the lists were saved as they were) and
+    // start nothing new.
+    void quittingEndsRunsWithoutSchedulingMore()
+    {
+        SniffTask *running = add(QStringLiteral("hang"));
+        SniffTask *waiting = add(QStringLiteral("ok"));
+        mManager->schedule();
+        QTRY_VERIFY(!running->mDownloadingInfo.isEmpty());
+        QSignalSpy started(waiting, &SniffTask::taskStarted);
+
+        MyProcessHelper::instance()->endEveryRun();
+        QCOMPARE(running->mStatus, int(Downloading));
+        QCOMPARE(waiting->mStatus, int(Waiting));
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(mManager->runningDownloads(), 0);
+        QVERIFY(ProcStat::runningChildrenOf(::getpid()).isEmpty());
     }
 
     void removingEveryConversionWhileTheyRun()

@@ -276,6 +276,33 @@ private slots:
         QCOMPARE(task.matchesTitle(words), matches);
     }
 
+    // What a search reads is kept, and read again whenever the line or the URL changes,
+    // whichever way it is changed.
+    void searchesFollowEveryChangeOfTheRecord()
+    {
+        SniffTask task;
+        task.mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"title\":\"First Tune\"}}";
+        task.mUrl = QStringLiteral("/music/old.mp3");
+        QVERIFY(task.matchesTitle({QStringLiteral("FIRST")}));
+        QVERIFY(!task.hasThumbnail());
+        QVERIFY(task.matchesFileName({QStringLiteral("old")}));
+
+        task.mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"title\":\"Second\",\"thumbnail\":\"http://x/t.jpg\"}}";
+        task.mUrl = QStringLiteral("/music/new.mp3");
+        QVERIFY(!task.matchesTitle({QStringLiteral("first")}));
+        QCOMPARE(task.lowerTitle(), QStringLiteral("second"));
+        QVERIFY(task.hasThumbnail());
+        QVERIFY(task.matchesFileName({QStringLiteral("NEW")}));
+
+        task.mSniffInfo.replace("Second", "Third!"); // changed in place
+        QCOMPARE(task.lowerTitle(), QStringLiteral("third!"));
+        SniffTask copy;
+        copy = task;
+        QCOMPARE(copy.lowerTitle(), QStringLiteral("third!"));
+        task.mSniffInfo.clear();
+        QCOMPARE(task.lowerTitle(), QString());
+    }
+
     void matchesFileName_data()
     {
         QTest::addColumn<QString>("url");

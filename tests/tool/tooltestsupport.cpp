@@ -1,5 +1,7 @@
 #include "tests/tool/tooltestsupport.h"
 
+#include "sdk/process/procstat.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,46 +120,15 @@ QJsonObject firstStream(const QJsonObject &report, const QString &codecType)
     return QJsonObject();
 }
 
-namespace {
-
-// The fields after the command name in /proc/<pid>/stat: state, parent, group...
-QList<QByteArray> statFields(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = stat.readAll();
-    const int close = text.lastIndexOf(')');
-    return close > 0 ? text.mid(close + 2).split(' ') : QList<QByteArray>();
-}
-
-bool isLiving(const QList<QByteArray> &fields)
-{
-    // Z is a zombie, X is dead.
-    return fields.size() > 2 && fields.at(0) != "Z" && fields.at(0) != "X";
-}
-
-} // namespace
-
 bool processAlive(qint64 pid)
 {
-    return isLiving(statFields(pid));
+    ProcStat stat;
+    return ProcStat::read(pid, &stat) && stat.isRunning();
 }
 
 QVector<qint64> groupMembers(qint64 group)
 {
-    QVector<qint64> members;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        const QList<QByteArray> fields = statFields(pid);
-        if (isLiving(fields) && fields.at(2).toLongLong() == group)
-            members.append(pid);
-    }
-    return members;
+    return ProcStat::runningMembersOf(group).toVector();
 }
 
 bool makeMedia(const QStringList &arguments)

@@ -44,8 +44,9 @@ private slots:
         auto child = std::make_unique<ChildProcess>();
         int ends = 0;
         connect(child.get(), &ChildProcess::ended, this, [&ends] { ++ends; });
+        QSignalSpy started(child.get(), &ChildProcess::started);
         child->startProgram(QStringLiteral("sleep"), {QStringLiteral("60")});
-        QVERIFY(child->waitForStarted());
+        QTRY_COMPARE(started.size(), 1);
         const qint64 pid = child->pid();
         child.reset();
         QCOMPARE(ends, 0);

@@ -1,4 +1,4 @@
-#include "engine/linesplitter.h"
+#include "sdk/process/linesplitter.h"
 
 namespace {
 

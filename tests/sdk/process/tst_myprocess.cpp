@@ -1,10 +1,12 @@
-#include "engine/myprocess.h"
-#include "engine/myprocesshelper.h"
-#include "engine/toolmessage.h"
+#include "sdk/process/myprocess.h"
+#include "sdk/process/myprocesshelper.h"
 #include "tests/common/testenvironment.h"
-#include "tests/engine/processprobe.h"
+#include "tests/sdk/process/processprobe.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include <memory>
 #include <unistd.h>
@@ -36,8 +38,9 @@ struct Run
     qint64 reportedPid(const char *type) const
     {
         for (const QByteArray &line : lines) {
-            if (ToolMessage(line).msgType() == QLatin1String(type))
-                return msgPid(line).toLongLong();
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            if (object.value(QLatin1String("type")).toString() == QLatin1String(type))
+                return object.value(QLatin1String("msg")).toObject().value(QLatin1String("pid")).toString().toLongLong();
         }
         return 0;
     }
@@ -193,10 +196,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.reportedPid("child") != 0, kEndTimeoutMs);
         remember(run);
         const qint64 tool = run.process->processId();
-        run.process.reset();
-        QVERIFY(!ProcessProbe::isRunning(tool));
+        run.process.reset(); // returns at once: the helper collects the killed tool
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::isRunning(tool), kEndTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::isRunning(mSpawned.first()), kEndTimeoutMs);
         QVERIFY(run.ends.isEmpty());
+    }
+
+    // The quit waits for the runs in the event loop: timers still fire, a window still paints.
+    void quittingWaitsWithoutFreezing()
+    {
+        Run run(QStringLiteral("ignoreterm\nspawn\nhang"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.reportedPid("child") != 0, kEndTimeoutMs);
+        remember(run);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(50);
+        MyProcessHelper::instance()->endEveryRun();
+        QVERIFY(ticks > 5); // the tool ignored SIGTERM for the whole grace time
+        QCOMPARE(run.ends.size(), 1);
+        QVERIFY(!MyProcessHelper::instance()->anyRunAlive());
     }
 
     void quittingApplicationLeavesNothingBehind_data()

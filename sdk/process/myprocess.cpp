@@ -1,0 +1,215 @@
+#include "sdk/process/myprocess.h"
+
+#include "sdk/process/myprocesshelper.h"
+#include "sdk/process/processgroup.h"
+
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+// The child's set-up between fork and exec, which Qt 5 offers only to a subclass.
+class GroupedProcess : public QProcess
+{
+public:
+    GroupedProcess(MyProcess::Group group, QObject *parent)
+        : QProcess(parent)
+        , mGroup(group)
+    {
+    }
+
+    MyProcess::Group mGroup;
+
+protected:
+    void setupChildProcess() override
+    {
+        if (mGroup == MyProcess::Group::Own)
+            becomeGroupLeader();
+        else
+            dieWithParent();
+    }
+};
+
+} // namespace
+
+MyProcess::MyProcess(QObject *parent, Output output)
+    : QObject(parent)
+    , mProcess(new GroupedProcess(Group::Own, this))
+    , mOutput(output)
+{
+    connect(mProcess, &QProcess::started, this, &MyProcess::onStarted);
+    connect(mProcess, &QProcess::readyReadStandardOutput, this, &MyProcess::onReadyRead);
+    connect(mProcess, &QProcess::readyReadStandardError, this, &MyProcess::onReadyReadErrors);
+    connect(mProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &MyProcess::onProcessFinished);
+    connect(mProcess, &QProcess::errorOccurred, this, &MyProcess::onErrorOccurred);
+    connect(MyProcessHelper::instance(), &MyProcessHelper::killAll, this, &MyProcess::onKillAll);
+}
+
+MyProcess::~MyProcess()
+{
+    if (mProcess->state() == QProcess::NotRunning)
+        return;
+    // Killed without a word: its end must not reach us, half destroyed, or our owner. The helper
+    // collects it when it has ended, so that nobody waits here.
+    mProcess->disconnect();
+    if (mGroup == Group::Own)
+        killProcessGroup(mPid);
+    mProcess->kill();
+    MyProcessHelper::instance()->adopt(mProcess, mGroup == Group::Own ? mPid : 0, mRegistered);
+}
+
+void MyProcess::setProcessEnvironment(const QProcessEnvironment &environment)
+{
+    mProcess->setProcessEnvironment(environment);
+}
+
+void MyProcess::setWorkingDirectory(const QString &folder)
+{
+    mProcess->setWorkingDirectory(folder);
+}
+
+void MyProcess::start(const QString &program, const QStringList &arguments)
+{
+    mKilled = false;
+    mEnded = false;
+    mPid = 0;
+    mLines = LineSplitter();
+    mErrorLines = LineSplitter();
+    static_cast<GroupedProcess *>(mProcess)->mGroup = mGroup;
+    // An unread pipe would fill up and stall the program.
+    if (mOutput == Output::Discard)
+        mProcess->setStandardOutputFile(QProcess::nullDevice());
+    if (mErrorOutput == Output::Discard)
+        mProcess->setStandardErrorFile(QProcess::nullDevice());
+    mProcess->start(program, arguments, QIODevice::ReadWrite);
+    mPid = mProcess->processId();
+}
+
+void MyProcess::onStarted()
+{
+    // Counted only once the program runs: a failed start has no end to wait for.
+    mRegistered = true;
+    MyProcessHelper::instance()->runStarted(mGroup == Group::Own ? mPid : 0);
+    emit started();
+}
+
+void MyProcess::startTool(const QString &program, const QString &paramPath)
+{
+    start(program, {paramPath});
+}
+
+void MyProcess::killTree()
+{
+    const bool running = isRunning() && !mKilled;
+    mKilled = true;
+    if (!running)
+        return;
+    if (mGroup == Group::Own)
+        MyProcessHelper::instance()->endGroup(mPid);
+    // The program itself too: it may not have made its own group yet.
+    mProcess->terminate();
+    QTimer::singleShot(kGraceMs, this, [this] {
+        if (isRunning())
+            mProcess->kill();
+    });
+}
+
+void MyProcess::interrupt()
+{
+    if (isRunning())
+        interruptProcess(mPid);
+}
+
+bool MyProcess::isRunning() const
+{
+    return mProcess->state() != QProcess::NotRunning;
+}
+
+QProcess::ProcessState MyProcess::state() const
+{
+    return mProcess->state();
+}
+
+qint64 MyProcess::processId() const
+{
+    return mProcess->processId();
+}
+
+QByteArray MyProcess::readAllStandardOutput()
+{
+    return mProcess->readAllStandardOutput();
+}
+
+void MyProcess::onKillAll()
+{
+    qDebug() << "onKillAll...";
+    killTree();
+}
+
+void MyProcess::onReadyRead()
+{
+    if (mOutput != Output::Lines)
+        return;
+    const QByteArray piece = mProcess->readAllStandardOutput();
+    if (!mKilled)
+        deliver(mLines.append(piece), false);
+}
+
+void MyProcess::onReadyReadErrors()
+{
+    const QByteArray piece = mProcess->readAllStandardError();
+    if (mErrorOutput == Output::Lines && !mKilled)
+        deliver(mErrorLines.append(piece), true);
+}
+
+void MyProcess::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (mOutput == Output::Lines) {
+        const QByteArray rest = mProcess->readAllStandardOutput();
+        if (!mKilled) {
+            deliver(mLines.append(rest), false);
+            // The program has ended: an unterminated last line is complete.
+            deliver(mLines.finish(), false);
+        }
+    }
+    if (mErrorOutput == Output::Lines) {
+        const QByteArray rest = mProcess->readAllStandardError();
+        if (!mKilled) {
+            deliver(mErrorLines.append(rest), true);
+            deliver(mErrorLines.finish(), true);
+        }
+    }
+    if (mRegistered)
+        MyProcessHelper::instance()->runFinished(mGroup == Group::Own ? mPid : 0, mKilled);
+    mRegistered = false;
+    reportEnd(exitCode, exitStatus);
+}
+
+void MyProcess::onErrorOccurred(QProcess::ProcessError error)
+{
+    // Only a failed start goes without a finished signal. Reported from the event loop, so
+    // that the caller never sees the end of a run from inside its own start call.
+    if (error == QProcess::FailedToStart)
+        QTimer::singleShot(0, this, [this] { reportEnd(-1, QProcess::CrashExit); });
+}
+
+void MyProcess::deliver(const QList<QByteArray> &lines, bool errors)
+{
+    for (const QByteArray &line : lines) {
+        if (mKilled) // a receiver may kill the run in the middle of a piece
+            return;
+        if (errors)
+            emit errorLineReceived(line);
+        else
+            emit lineReceived(line);
+    }
+}
+
+void MyProcess::reportEnd(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (mEnded)
+        return;
+    mEnded = true;
+    emit runEnded(exitCode, exitStatus);
+}

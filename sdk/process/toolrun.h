@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+class MyProcess;
+
+// One run of the downloader tool for one job: writes the job's parameter file (owner-only),
+// starts the tool with it in a process group of its own, hands out its lines and reports its
+// end once. The file goes as soon as the tool says it has read it ("param" line) and at the
+// latest when the run ends or the run object goes. A file that cannot be written starts no
+// tool: a "finished" line saying why, then the end, follow from the event loop.
+class ToolRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ToolRun(QObject *parent = nullptr);
+    ~ToolRun() override;
+
+    void start(const QString &program, const QString &paramPath, const QByteArray &paramBytes);
+    // Ends the tool with everything it started; no line is delivered afterwards.
+    void kill();
+
+    bool isKilled() const { return mKilled; }
+    bool isRunning() const;
+    // The tool's process group, 0 when none runs.
+    qint64 processGroup() const;
+    MyProcess *process() const { return mProcess; }
+
+signals:
+    void lineReceived(const QByteArray &line);
+    void runEnded(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    void onLine(const QByteArray &line);
+    void onEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void failWithoutStart(const QString &reason);
+    void removeParamFile();
+
+    MyProcess *mProcess;
+    QString mParamPath;
+    QByteArray mParamBytes;
+    bool mKilled = false;
+};
