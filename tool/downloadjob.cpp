@@ -6,6 +6,7 @@
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/safefilename.h"
+#include "tool/stallwatch.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
 #include "tool/ytdlpcommand.h"
@@ -16,10 +17,15 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr qint64 kProgressIntervalMs = 250;
+// A stalled yt-dlp gets this long to stop as on Ctrl+C before it is killed.
+constexpr int kStallStopGraceMs = 3000;
 const QLatin1String kEncodingName(".encoding.part");
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
@@ -36,7 +42,12 @@ QString firstText(const QJsonObject &info, std::initializer_list<const char *> k
 
 DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
+    , mProgressFlush(new QTimer(this))
+    , mStallWatch(new StallWatch([this] { return fetchedBytes(); }, this))
 {
+    mProgressFlush->setSingleShot(true);
+    connect(mProgressFlush, &QTimer::timeout, this, &DownloadJob::flushProgress);
+    connect(mStallWatch, &StallWatch::stalled, this, &DownloadJob::onStalled);
 }
 
 QString DownloadJob::jobFile(const QString &name) const
@@ -80,6 +91,27 @@ void DownloadJob::start()
     connect(mYtdlp, &ChildProcess::ended, this, &DownloadJob::onFetched);
     ToolLog::write(QStringLiteral("yt-dlp ") + arguments.join(QLatin1Char(' ')));
     mYtdlp->startProgram(ytdlp, arguments);
+    mStallWatch->start();
+}
+
+qint64 DownloadJob::fetchedBytes() const
+{
+    // yt-dlp reports each block it writes; the file on disk counts where it reports nothing.
+    return std::max({mFetchedBytes, QFileInfo(jobFile(YtDlpCommand::kMediaName + QLatin1String(".part"))).size(),
+                 QFileInfo(jobFile(YtDlpCommand::kMediaName)).size()});
+}
+
+void DownloadJob::onStalled()
+{
+    if (!mYtdlp || !mYtdlp->isRunning())
+        return;
+    mStalled = true;
+    ToolLog::write(QStringLiteral("download stalled at %1 bytes").arg(fetchedBytes()));
+    mYtdlp->interrupt();
+    QTimer::singleShot(kStallStopGraceMs, mYtdlp, [ytdlp = mYtdlp] {
+        if (ytdlp->isRunning())
+            ytdlp->kill();
+    });
 }
 
 bool DownloadJob::interruptChildren()
@@ -204,25 +236,55 @@ void DownloadJob::onProgress(const YtDlpProgress &progress)
     if (QFileInfo(progress.filename).fileName() != YtDlpCommand::kMediaName)
         return;
     const bool last = progress.status == QLatin1String("finished");
-    if (!last && mSinceProgress.isValid() && mSinceProgress.elapsed() < kProgressIntervalMs)
-        return;
-    mSinceProgress.start();
-    MessageWriter::write(QStringLiteral("downloading"),
-                         {{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
+    mFetchedBytes = qMax(mFetchedBytes, progress.downloaded);
+    const QJsonObject msg{{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
                           {QStringLiteral("speed"), YtDlpOutput::speedText(progress.speed)},
                           {QStringLiteral("filesize"), last ? progress.downloaded : progress.total},
-                          {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}});
+                          {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}};
+    if (!last && mSinceProgress.isValid() && mSinceProgress.elapsed() < kProgressIntervalMs) {
+        // Held back, not dropped: when no newer sample follows, this one is written when the
+        // interval ends, so the row never shows less than what is on disk.
+        mPendingProgress = msg;
+        if (!mProgressFlush->isActive())
+            mProgressFlush->start(int(kProgressIntervalMs - mSinceProgress.elapsed()));
+        return;
+    }
+    writeProgress(msg);
     // The media has its final name now; converting it need not wait for yt-dlp to exit.
     if (last) {
+        mStallWatch->stop();
         mMediaComplete = true;
         maybeEncode();
     }
+}
+
+void DownloadJob::writeProgress(const QJsonObject &msg)
+{
+    mProgressFlush->stop();
+    mPendingProgress = QJsonObject();
+    mSinceProgress.start();
+    MessageWriter::write(QStringLiteral("downloading"), msg);
+}
+
+void DownloadJob::flushProgress()
+{
+    if (mPendingProgress.isEmpty())
+        return;
+    const QJsonObject pending = mPendingProgress;
+    writeProgress(pending);
 }
 
 void DownloadJob::onFetched(int exitCode)
 {
     ToolLog::write(QStringLiteral("yt-dlp ended: %1").arg(exitCode));
     mFetchDone = true;
+    mStallWatch->stop();
+    flushProgress();
+    if (mStalled) {
+        return fail(FetchFailed, QStringLiteral("The download stalled: less than %1 KB arrived in %2 s.")
+                                     .arg(mStallWatch->minBytes() / 1024.0, 0, 'g', 3)
+                                     .arg(mStallWatch->windowMs() / 1000.0, 0, 'g', 3));
+    }
     if (isStopping() || exitCode != 0) {
         const QString error = mLastError.isEmpty()
             ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exitCode) : mLastError;

@@ -10,6 +10,8 @@
 
 class AudioEncoder;
 class ChildProcess;
+class QTimer;
+class StallWatch;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
 // subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
@@ -29,6 +31,10 @@ private:
     void onOutputLine(const QByteArray &line);
     void onInfo(const QJsonObject &info);
     void onProgress(const YtDlpProgress &progress);
+    void writeProgress(const QJsonObject &msg);
+    void flushProgress();
+    void onStalled();
+    qint64 fetchedBytes() const;
     void onFetched(int exitCode);
     QString fetchedCover() const;
     void prepareCover();
@@ -53,6 +59,11 @@ private:
     QString mCoverPath;
     QString mLastError;
     QElapsedTimer mSinceProgress;
+    QJsonObject mPendingProgress; // a sample the throttle held back, written shortly
+    QTimer *mProgressFlush = nullptr;
+    StallWatch *mStallWatch = nullptr;
+    qint64 mFetchedBytes = 0;
+    bool mStalled = false;
     bool mMediaComplete = false;
     bool mFetchDone = false;
     bool mEncodeDone = false;

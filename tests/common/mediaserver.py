@@ -10,6 +10,9 @@ per second (0: no limit). End of standard input ends the server.
 
 Routes:
   /media/NAME.EXT?seconds=S&kind=tone|noise|video   generated media (mp3, m4a, mp4, ogg, wav...)
+                 &stall_after=B                     ...that stops after B bytes and holds the
+                                                    connection open (60 s)
+                 &trickle=S                         ...sent one byte every S seconds
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
@@ -169,7 +172,7 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         if match:
             file = generate(root, match.group(1), match.group(2), query.get("seconds", "3"),
                             query.get("kind", "tone"))
-            return self.send_file(file, match.group(2), head)
+            return self.send_file(file, match.group(2), head, query)
         if path == "/cover.jpg":
             return self.send_file(cover(root), "jpg", head)
         match = re.fullmatch(r"/subs/([\w-]+)\.vtt", path)
@@ -218,7 +221,10 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
         return code
 
-    def send_file(self, file, ext, head):
+    def send_file(self, file, ext, head, query=None):
+        query = query or {}
+        stall_after = int(query.get("stall_after", "-1"))
+        trickle = float(query.get("trickle", "0"))
         size = os.path.getsize(file)
         start, end, code = 0, size - 1, 200
         match = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", "").strip())
@@ -248,9 +254,19 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         with open(file, "rb") as source:
             source.seek(start)
             left = end - start + 1
+            sent = 0
             while left > 0:
+                if sent == stall_after:
+                    time.sleep(60)
+                    break
                 rate = STATE["rate"]
-                chunk = source.read(min(left, 8192 if rate else 65536))
+                want = min(left, 8192 if rate else 65536)
+                if stall_after >= 0:
+                    want = min(want, stall_after - sent)
+                if trickle:
+                    want = 1
+                    time.sleep(trickle)
+                chunk = source.read(want)
                 if not chunk:
                     break
                 try:
@@ -258,6 +274,9 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
                 except (BrokenPipeError, ConnectionResetError):
                     break
                 left -= len(chunk)
+                sent += len(chunk)
+                if trickle:
+                    self.wfile.flush()
                 if rate:
                     time.sleep(len(chunk) / rate)
         return code

@@ -4,6 +4,7 @@
 #include "tool/ffmpegcommand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QTemporaryDir>
 
@@ -189,6 +190,45 @@ private slots:
                                                                 QStringLiteral("null"), QStringLiteral("-")});
         QVERIFY(ffmpeg.waitForFinished(60000));
         QCOMPARE(ffmpeg.exitCode() == 0, decodes);
+    }
+
+    // A server that stops mid-body or trickles a byte now and then ends the job with a clear
+    // error once the (shortened) stall limit passes, and the last progress line tells what is
+    // on disk.
+    void stalledDownloadEndsWithAClearError_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("stops mid-body") << QStringLiteral("/media/stall.mp3?seconds=20&kind=noise&stall_after=100000");
+        QTest::newRow("one byte every 2 s") << QStringLiteral("/media/trickle.mp3?seconds=20&kind=noise&trickle=2");
+    }
+
+    void stalledDownloadEndsWithAClearError()
+    {
+        QFETCH(QString, path);
+        const QString folder = newJobFolder(QStringLiteral("stall-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        qputenv("TUNAVO_STALL_SECONDS", "4");
+        qputenv("TUNAVO_STALL_BYTES", "16384");
+        QElapsedTimer clock;
+        clock.start();
+        const Result result = run(writeParams(folder, downloadParams(mServer.url(path), folder)));
+        qunsetenv("TUNAVO_STALL_SECONDS");
+        qunsetenv("TUNAVO_STALL_BYTES");
+        QVERIFY2(clock.elapsed() < 60000, "the stall was not noticed");
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.types().last(), QStringLiteral("finished"));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QCOMPARE(finished.value(QLatin1String("ret_code")).toInt(), 1);
+        const QString exception = finished.value(QLatin1String("exception")).toString();
+        QVERIFY2(exception.contains(QLatin1String("stalled")), qPrintable(exception));
+
+        const qint64 onDisk = QFileInfo(QDir(folder).filePath(QStringLiteral(".media.download.part"))).size();
+        if (onDisk > 1000) {
+            const QJsonObject downloading = result.last(QStringLiteral("downloading"));
+            const double reported = downloading.value(QLatin1String("progress")).toDouble()
+                * downloading.value(QLatin1String("filesize")).toDouble();
+            QVERIFY2(qAbs(reported - double(onDisk)) <= onDisk / 100.0,
+                     qPrintable(QStringLiteral("reported %1, on disk %2").arg(reported).arg(onDisk)));
+        }
     }
 };
 
