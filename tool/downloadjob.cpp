@@ -91,6 +91,10 @@ void DownloadJob::start()
     connect(mYtdlp, &ChildProcess::ended, this, &DownloadJob::onFetched);
     ToolLog::write(QStringLiteral("yt-dlp ") + arguments.join(QLatin1Char(' ')));
     mYtdlp->startProgram(ytdlp, arguments);
+    if (YtDlpCommand::needsStandardInput(context.url)) {
+        mYtdlp->write(YtDlpCommand::urlForStandardInput(context.url));
+        mYtdlp->closeWriteChannel();
+    }
     mStallWatch->start();
 }
 

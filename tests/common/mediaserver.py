@@ -157,7 +157,8 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         query = dict(urllib.parse.parse_qsl(url.query))
         path = urllib.parse.unquote(url.path)
         event = {"event": "request", "path": path, "query": url.query,
-                 "range": self.headers.get("Range", ""), "via": self.headers.get("Via", "")}
+                 "range": self.headers.get("Range", ""), "via": self.headers.get("Via", ""),
+                 "authorization": self.headers.get("Authorization", "")}
         try:
             status = self.route(path, query, head)
         except Exception as error:  # a broken test request must not stop the server

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QUrl>
 #include <QTemporaryDir>
 
@@ -229,6 +230,48 @@ private slots:
             QVERIFY2(qAbs(reported - double(onDisk)) <= onDisk / 100.0,
                      qPrintable(QStringLiteral("reported %1, on disk %2").arg(reported).arg(onDisk)));
         }
+    }
+
+    // A login in the address reaches the site, but never a command line or the log.
+    void passwordInTheAddressStaysOffCommandLinesAndOutOfTheLog()
+    {
+        const QString password = QStringLiteral("S3cret-pa55.word");
+        const QString folder = newJobFolder(QStringLiteral("login"));
+        QString url = mServer.url(QStringLiteral("/media/login.mp3?seconds=2"));
+        url.replace(QLatin1String("http://"), QLatin1String("http://listener:S3cret-pa55.word@"));
+        QJsonObject params = downloadParams(url, folder);
+        params.insert(QStringLiteral("log_path"), folder);
+        QProcess tool;
+        tool.start(toolPath(), {writeParams(folder, params)});
+        QVERIFY(tool.waitForStarted());
+        const QStringList secrets{password};
+        while (!tool.waitForFinished(20)) {
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (!commandLine.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray line = commandLine.readAll();
+                for (const QString &secret : secrets)
+                    QVERIFY2(!line.contains(secret.toUtf8()), line.constData());
+            }
+        }
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray output = tool.readAllStandardOutput();
+        const QByteArray log = readFile(QDir(folder).filePath(QStringLiteral("vidoray-dl.log")));
+        for (const QString &secret : secrets) {
+            QVERIFY(!output.contains(secret.toUtf8()));
+            QVERIFY(!log.contains(secret.toUtf8()));
+        }
+        QVERIFY2(log.contains("http://listener:***@127.0.0.1"), log.constData());
+        QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).contains(QLatin1String("batch")));
+        bool authorized = false;
+        for (const QJsonObject &event : mServer.events()) {
+            if (event.value(QLatin1String("path")).toString() == QLatin1String("/media/login.mp3")
+                && event.value(QLatin1String("authorization")).toString()
+                       == QLatin1String("Basic ") + QString::fromLatin1(QByteArray("listener:" + password.toUtf8()).toBase64()))
+                authorized = true;
+        }
+        QVERIFY(authorized);
     }
 };
 
