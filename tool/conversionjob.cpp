@@ -16,7 +16,6 @@
 
 namespace {
 
-const QLatin1String kEncodingName(".encoding.part");
 
 // The first audio stream of ffprobe's report, or an empty object.
 QJsonObject audioStream(const QJsonObject &report)
@@ -98,7 +97,12 @@ void ConversionJob::onProbed(int exitCode)
 
     EncodeRequest request;
     request.input = QFileInfo(mParams.inputFile).absoluteFilePath();
-    request.output = QDir(mParams.savePath).filePath(kEncodingName);
+    // Created exclusively under a random name: no file or link planted in the job's folder is
+    // ever written through.
+    mPrivateDir = std::make_unique<QTemporaryDir>(QDir(mParams.savePath).filePath(QStringLiteral(".work-XXXXXX")));
+    if (!mPrivateDir->isValid())
+        return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
+    request.output = mPrivateDir->filePath(QStringLiteral("audio.part"));
     request.kbps = mKbps;
     request.keepSourceTags = true;
     request.inputCoverStream = coverStream(report);
@@ -109,14 +113,16 @@ void ConversionJob::onProbed(int exitCode)
 
 void ConversionJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
-    const QString encoded = QDir(mParams.savePath).filePath(kEncodingName);
+    const QString encoded = mPrivateDir->filePath(QStringLiteral("audio.part"));
     if (!ok || isStopping()) {
-        QFile::remove(encoded);
+        mPrivateDir.reset();
         return fail(ConvertFailed, error);
     }
     const QString name = SafeFileName::fromTitle(QFileInfo(mParams.inputFile).completeBaseName());
     const QString target = SafeFileName::uniquePath(mParams.savePath, name, mPreset.extension());
-    if (!QFile::rename(encoded, target))
+    const bool renamed = QFile::rename(encoded, target);
+    mPrivateDir.reset();
+    if (!renamed)
         return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
     const qint64 size = QFileInfo(target).size();
     const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);

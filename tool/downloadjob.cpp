@@ -3,6 +3,7 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/safefilename.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr qint64 kProgressIntervalMs = 250;
 // A stalled yt-dlp gets this long to stop as on Ctrl+C before it is killed.
 constexpr int kStallStopGraceMs = 3000;
-const QLatin1String kEncodingName(".encoding.part");
+const QLatin1String kEncodedName("audio.part");
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
 {
@@ -55,6 +56,15 @@ QString DownloadJob::jobFile(const QString &name) const
     return QDir(mParams.savePath).filePath(name);
 }
 
+QString DownloadJob::privateFile(const QString &name)
+{
+    // Created exclusively under a random name: no file or link planted in the job's folder
+    // is ever written through.
+    if (!mPrivateDir)
+        mPrivateDir = std::make_unique<QTemporaryDir>(jobFile(QStringLiteral(".work-XXXXXX")));
+    return mPrivateDir->isValid() ? mPrivateDir->filePath(name) : QString();
+}
+
 void DownloadJob::start()
 {
     QString error;
@@ -69,6 +79,12 @@ void DownloadJob::start()
     mKbps = mPreset.bitRateKbps(mParams.bitRate, 0);
     mPosition = PlaylistUrl::positionOf(mParams.url);
     (new YtDlpVersion(ytdlp, this))->check();
+
+    // yt-dlp would write through, or skip the download for, a link under one of its names.
+    JobFiles::removeNonPlainEntries(mParams.savePath, {YtDlpCommand::kMediaName + QLatin1String("*"),
+                                                       YtDlpCommand::kCoverName + QLatin1String(".*"),
+                                                       YtDlpCommand::kSubtitleName + QLatin1String(".*"),
+                                                       QStringLiteral(".cover.*")});
 
     YtDlpCommand::Context context;
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
@@ -178,7 +194,7 @@ QString DownloadJob::fetchedCover() const
     const QJsonArray thumbnails = mInfo.value(QLatin1String("thumbnails")).toArray();
     for (const QJsonValue &thumbnail : thumbnails) {
         const QString path = thumbnail.toObject().value(QLatin1String("filepath")).toString();
-        if (!path.isEmpty() && QFileInfo(jobFile(QFileInfo(path).fileName())).isFile())
+        if (!path.isEmpty() && JobFiles::isPlainFile(jobFile(QFileInfo(path).fileName())))
             return jobFile(QFileInfo(path).fileName());
     }
     return QString();
@@ -203,10 +219,14 @@ void DownloadJob::prepareCover()
     QFile::remove(source);
     if (!QFile::copy(fetched, source))
         return writeSniff();
+    const QString converted = privateFile(QStringLiteral("cover.jpg"));
+    if (converted.isEmpty())
+        return writeSniff();
     mCoverProcess = new ChildProcess(this);
-    connect(mCoverProcess, &ChildProcess::ended, this, [this, source](int exitCode) {
+    connect(mCoverProcess, &ChildProcess::ended, this, [this, source, converted](int exitCode) {
         QFile::remove(source);
-        if (exitCode != 0)
+        QFile::remove(mCoverPath);
+        if (exitCode != 0 || !QFile::rename(converted, mCoverPath))
             mCoverPath.clear();
         writeSniff();
         if (isStopping())
@@ -220,7 +240,7 @@ void DownloadJob::prepareCover()
                                              + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(source),
                                                            QStringLiteral("-frames:v"), QStringLiteral("1"),
                                                            QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-f"),
-                                                           QStringLiteral("image2"), FfmpegCommand::filePath(mCoverPath)});
+                                                           QStringLiteral("image2"), FfmpegCommand::filePath(converted)});
 }
 
 void DownloadJob::writeSniff()
@@ -294,7 +314,9 @@ void DownloadJob::onFetched(int exitCode)
             ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exitCode) : mLastError;
         return fail(FetchFailed, error);
     }
-    if (!QFileInfo(jobFile(YtDlpCommand::kMediaName)).isFile())
+    if (QFileInfo(jobFile(YtDlpCommand::kMediaName)).isSymLink())
+        return fail(FetchFailed, QStringLiteral("The fetched media is not a regular file."));
+    if (!JobFiles::isPlainFile(jobFile(YtDlpCommand::kMediaName)))
         return fail(FetchFailed, QStringLiteral("The page holds no media to download."));
     if (mInfo.isEmpty())
         writeSniff();
@@ -312,13 +334,18 @@ void DownloadJob::maybeEncode()
 
 void DownloadJob::encode()
 {
+    // A link is never converted: it would put another file into the result.
+    if (!JobFiles::isPlainFile(jobFile(YtDlpCommand::kMediaName)))
+        return fail(FetchFailed, QStringLiteral("The fetched media is not a regular file."));
     EncodeRequest request;
     request.input = jobFile(YtDlpCommand::kMediaName);
     request.fetchedInput = true;
-    request.output = jobFile(kEncodingName);
+    request.output = privateFile(kEncodedName);
+    if (request.output.isEmpty())
+        return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
     request.kbps = mKbps;
     if (mParams.saveTags) {
-        if (QFileInfo(mCoverPath).isFile())
+        if (JobFiles::isPlainFile(mCoverPath))
             request.cover = mCoverPath;
         const QString track = mPosition.isSet()
             ? QStringLiteral("%1/%2").arg(mPosition.index).arg(qMax(mPosition.count, mPosition.index))
@@ -349,7 +376,7 @@ void DownloadJob::maybeFinish()
     if (!mFetchDone || !mEncodeDone)
         return;
     const QString target = SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension());
-    if (!QFile::rename(jobFile(kEncodingName), target))
+    if (!QFile::rename(privateFile(kEncodedName), target))
         return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
     if (!mParams.lyricLanguage.isEmpty())
         writeLyrics(target);
@@ -379,7 +406,7 @@ QString DownloadJob::writeLyrics(const QString &audioPath) const
     if (chosen.isEmpty())
         return QString();
     QFile subtitles(folder.filePath(chosen));
-    if (!subtitles.open(QIODevice::ReadOnly))
+    if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
     const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
     const QFileInfo audio(audioPath);
@@ -391,8 +418,9 @@ QString DownloadJob::writeLyrics(const QString &audioPath) const
     return file.commit() ? path : QString();
 }
 
-void DownloadJob::removeIntermediates() const
+void DownloadJob::removeIntermediates()
 {
+    mPrivateDir.reset();
     const QDir folder(mParams.savePath);
     QFile::remove(jobFile(YtDlpCommand::kMediaName));
     const QStringList leftovers = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*"),

@@ -7,6 +7,9 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class AudioEncoder;
 class ChildProcess;
@@ -46,8 +49,9 @@ private:
     QString title() const;
     QString fileBaseName() const;
     QString writeLyrics(const QString &audioPath) const;
-    void removeIntermediates() const;
+    void removeIntermediates();
     QString jobFile(const QString &name) const;
+    QString privateFile(const QString &name);
 
     FormatPreset mPreset;
     PlaylistPosition mPosition;
@@ -55,6 +59,7 @@ private:
     ChildProcess *mYtdlp = nullptr;
     ChildProcess *mCoverProcess = nullptr;
     AudioEncoder *mEncoder = nullptr;
+    std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
     QString mCoverPath;
     QString mLastError;

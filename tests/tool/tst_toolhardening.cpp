@@ -273,6 +273,35 @@ private slots:
         }
         QVERIFY(authorized);
     }
+
+    // Links planted under the tool's own names in the job's folder: none is followed, read
+    // into the result or written through; the page's media is fetched and converted.
+    void linksPlantedInTheJobFolderAreNotFollowed()
+    {
+        const QString folder = newJobFolder(QStringLiteral("planted"));
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString victim = mWork.filePath(QStringLiteral("victim.txt"));
+        writeFile(victim, "keep me");
+        QVERIFY(QFile::link(privateFile, QDir(folder).filePath(QStringLiteral(".media.download"))));
+        for (const char *name : {".media.download.part", ".encoding.part", ".cover.jpg", ".cover.source", ".thumb.jpg"})
+            QVERIFY(QFile::link(victim, QDir(folder).filePath(QLatin1String(name))));
+
+        const Result result = run(writeParams(folder, downloadParams(mServer.url(QStringLiteral("/media/planted.mp3?seconds=2&kind=noise")), folder)));
+        QCOMPARE(result.exitCode, 0);
+        const QString file = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        const double seconds = probe(file).value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble();
+        QVERIFY2(seconds > 1.5 && seconds < 3, qPrintable(QString::number(seconds))); // the page's 2 s, not the private 4 s
+        QCOMPARE(readFile(victim), QByteArray("keep me"));
+        QVERIFY(QFileInfo(privateFile).isFile() && !QFileInfo(privateFile).isSymLink());
+        for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (entry.isSymLink())
+                QCOMPARE(entry.fileName(), QStringLiteral(".encoding.part")); // not ours any more, left alone
+            QVERIFY2(!entry.fileName().startsWith(QLatin1String(".work-")), qPrintable(entry.fileName()));
+        }
+    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestToolHardening)
