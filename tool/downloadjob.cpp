@@ -76,7 +76,6 @@ void DownloadJob::start()
     mFfmpeg = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffmpeg"));
     if (mFfmpeg.isEmpty())
         return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));
-    mKbps = mPreset.bitRateKbps(mParams.bitRate, 0);
     mPosition = PlaylistUrl::positionOf(mParams.url);
     (new YtDlpVersion(ytdlp, this))->check();
 
@@ -137,7 +136,7 @@ void DownloadJob::onStalled()
 bool DownloadJob::interruptChildren()
 {
     bool any = false;
-    for (ChildProcess *child : {mYtdlp, mCoverProcess}) {
+    for (ChildProcess *child : {mYtdlp, mCoverProcess, mProbe}) {
         if (child && child->isRunning()) {
             child->interrupt();
             any = true;
@@ -327,9 +326,27 @@ void DownloadJob::onFetched(int exitCode)
 
 void DownloadJob::maybeEncode()
 {
-    if (!mMediaComplete || mEncoder || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
+    if (!mMediaComplete || mEncoder || mProbe || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
         return;
-    encode();
+    probeMedia();
+}
+
+void DownloadJob::probeMedia()
+{
+    // The fetched audio's codec and rate decide whether it is copied or encoded.
+    const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return encode();
+    mProbe = new ChildProcess(this);
+    connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
+    connect(mProbe, &ChildProcess::ended, this, [this](int exitCode) {
+        if (exitCode == 0)
+            mSource = MediaProbe::fromReport(mProbeOutput);
+        if (isStopping())
+            return fail(Stopped, QString());
+        encode();
+    });
+    mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
 }
 
 void DownloadJob::encode()
@@ -343,6 +360,10 @@ void DownloadJob::encode()
     request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
+    request.copyAudio = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    // A copied stream keeps the source's rate, and the result says so.
+    mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
+                              : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
     request.kbps = mKbps;
     if (mParams.saveTags) {
         if (JobFiles::isPlainFile(mCoverPath))
@@ -358,7 +379,7 @@ void DownloadJob::encode()
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : 0);
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs);
 }
 
 void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)

@@ -2,6 +2,7 @@
 
 #include "tool/formatpreset.h"
 #include "tool/job.h"
+#include "tool/mediaprobe.h"
 #include "tool/playlisturl.h"
 #include "tool/ytdlpoutput.h"
 
@@ -43,6 +44,7 @@ private:
     void prepareCover();
     void writeSniff();
     void maybeEncode();
+    void probeMedia();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void maybeFinish();
@@ -58,9 +60,13 @@ private:
     QString mFfmpeg;
     ChildProcess *mYtdlp = nullptr;
     ChildProcess *mCoverProcess = nullptr;
+    ChildProcess *mProbe = nullptr;
+    QByteArray mProbeOutput;
+    bool mProbed = false;
     AudioEncoder *mEncoder = nullptr;
     std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
+    MediaProbe mSource;
     QString mCoverPath;
     QString mLastError;
     QElapsedTimer mSinceProgress;

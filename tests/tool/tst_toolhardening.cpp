@@ -40,6 +40,29 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The MD5 of the packets of a file's first audio stream: equal only for a copied stream.
+    static QByteArray audioPacketsMd5(const QString &path)
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                                QStringLiteral("-i"), QLatin1String("file:") + path, QStringLiteral("-map"),
+                                                QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                QStringLiteral("-f"), QStringLiteral("md5"), QStringLiteral("-")});
+        ffmpeg.waitForFinished(60000);
+        return ffmpeg.readAllStandardOutput().trimmed();
+    }
+
+    // What the server sends for a path, fetched apart from the tool.
+    QString fetch(const QString &path, const QString &file)
+    {
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                                 QStringLiteral("import sys, urllib.request; open(sys.argv[2], 'wb').write(urllib.request.urlopen(sys.argv[1]).read())"),
+                                                 mServer.url(path), file});
+        python.waitForFinished(60000);
+        return file;
+    }
+
     MediaServer mServer;
     QTemporaryDir mWork;
 
@@ -301,6 +324,82 @@ private slots:
                 QCOMPARE(entry.fileName(), QStringLiteral(".encoding.part")); // not ours any more, left alone
             QVERIFY2(!entry.fileName().startsWith(QLatin1String(".work-")), qPrintable(entry.fileName()));
         }
+    }
+
+    // Audio already in the chosen codec, at a quality the choice does not go below, is copied:
+    // no time spent and no quality lost; tags and cover are still written and the result
+    // names the real bit rate.
+    void audioInTheChosenCodecIsCopied_data()
+    {
+        QTest::addColumn<QString>("source"); // a server path, or "local:" and a file to make
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("expectedQuality"); // empty: the source's own rate
+        const QString mp3 = QStringLiteral("/media/same.mp3?seconds=3&kind=noise");
+        QTest::newRow("MP3 page to MP3, Best") << mp3 << QStringLiteral("mp3") << QStringLiteral("Best") << true << QString();
+        QTest::newRow("MP3 page to MP3 320") << mp3 << QStringLiteral("mp3") << QStringLiteral("320Kb/s") << true << QString();
+        QTest::newRow("MP3 page to MP3 128") << mp3 << QStringLiteral("mp3") << QStringLiteral("128Kb/s") << true << QString();
+        QTest::newRow("MP3 page to MP3 64") << mp3 << QStringLiteral("mp3") << QStringLiteral("64Kb/s") << false << QStringLiteral("64Kb/s");
+        QTest::newRow("M4A page to M4A, Best") << QStringLiteral("page:/page/same.html?seconds=3&kind=audio&title=Same")
+                                               << QStringLiteral("m4a") << QStringLiteral("Best") << true << QString();
+        QTest::newRow("M4A page to MP3") << QStringLiteral("/media/other.m4a?seconds=3&kind=noise")
+                                         << QStringLiteral("mp3") << QStringLiteral("Best") << false << QStringLiteral("320Kb/s");
+        QTest::newRow("local MP3 to MP3, origin") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("origin") << true << QString();
+        QTest::newRow("local MP3 to MP3 320") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("320K") << true << QString();
+        QTest::newRow("local MP3 to MP3 64") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("64K") << false << QStringLiteral("64Kb/s");
+        QTest::newRow("local M4A to M4A, origin") << QStringLiteral("local:song.m4a") << QStringLiteral("m4a") << QStringLiteral("origin") << true << QString();
+    }
+
+    void audioInTheChosenCodecIsCopied()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(bool, copied);
+        QFETCH(QString, expectedQuality);
+        const QString folder = newJobFolder(QStringLiteral("copy-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('_')));
+        QString original;
+        QJsonObject params;
+        if (source.startsWith(QLatin1String("local:"))) {
+            original = mWork.filePath(source.mid(6));
+            if (!QFile::exists(original)) {
+                QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anoisesrc=duration=3:color=pink"),
+                                   QStringLiteral("-b:a"), QStringLiteral("128k"), QStringLiteral("-metadata"), QStringLiteral("title=Local Song"), original}));
+            }
+            params = QJsonObject{{QStringLiteral("ffmpeg_location"), ffmpegFolder()},
+                                 {QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), original},
+                                                                           {QStringLiteral("preset"), presetPath(format)},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), quality}}}}}};
+        } else {
+            const bool page = source.startsWith(QLatin1String("page:"));
+            const QString path = page ? source.mid(5) : source;
+            // A page serves its media from /media/<name>.m4a with the page's length and noise.
+            const QString media = page ? QStringLiteral("/media/same.m4a?seconds=3&kind=noise") : path;
+            original = fetch(media, QDir(folder).filePath(QStringLiteral("served.bin")));
+            params = downloadParams(mServer.url(path), folder, format, quality);
+        }
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        const QString file = finished.value(QLatin1String("filepath")).toString();
+        if (expectedQuality.isEmpty()) {
+            const int sourceKbps = (firstStream(probe(original), QStringLiteral("audio")).value(QLatin1String("bit_rate")).toString().toInt() + 500) / 1000;
+            expectedQuality = QStringLiteral("%1Kb/s").arg(sourceKbps);
+        }
+        QCOMPARE(finished.value(QLatin1String("quality")).toString(), expectedQuality);
+        QCOMPARE(audioPacketsMd5(file) == audioPacketsMd5(original), copied);
+        QVERIFY(!audioPacketsMd5(file).isEmpty());
+        const QJsonObject report = probe(file);
+        QCOMPARE(firstStream(report, QStringLiteral("audio")).value(QLatin1String("codec_name")).toString(),
+                 format == QLatin1String("mp3") ? QStringLiteral("mp3") : QStringLiteral("aac"));
+        const QJsonObject tags = report.value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject();
+        QVERIFY2(!tags.value(QLatin1String("title")).toString().isEmpty(), qPrintable(file));
+        if (source.startsWith(QLatin1String("page:")))
+            QVERIFY(!firstStream(report, QStringLiteral("video")).isEmpty()); // the page's cover
     }
 };
 
