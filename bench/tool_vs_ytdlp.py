@@ -1,10 +1,15 @@
 #!/usr/bin/python3
-"""Times one download-and-convert job through vidoray-dl against yt-dlp doing the same alone.
+"""Times download-and-convert jobs through vidoray-dl against yt-dlp doing the same alone.
 
-A 4-minute track on an HTML page served from 127.0.0.1 (tests/common/mediaserver.py) is
-fetched and converted to MP3 320K, by the tool (as the application asks it) and by
-"yt-dlp -x --audio-format mp3 --audio-quality 320K", alternately, several rounds each.
-Prints the median of each and their ratio (tool / yt-dlp). Goal: a ratio of at most 1.00.
+A 4-minute track served from 127.0.0.1 (tests/common/mediaserver.py) is fetched and made
+into audio by the tool (as the application asks it) and by "yt-dlp -x", alternately,
+several rounds each, for each kind of page:
+  - an M4A on an HTML page to MP3 320K (both encode),
+  - an MP3 file to MP3 "Best" (both keep the stream),
+  - an M4A file to M4A "Best" (both keep the stream).
+Then a local MP3 and M4A are converted to their own format by the tool (it keeps the stream)
+and, for scale, re-encoded by a plain FFmpeg run.
+Prints the medians and the ratios (tool / yt-dlp). Goal: every page ratio at most 1.00.
 
 Usage: bench/tool_vs_ytdlp.py [--tool build/bin/vidoray-dl] [--rounds 3] [--seconds 240]
 """
@@ -48,17 +53,7 @@ def timed(command, cwd):
     return elapsed, output
 
 
-def tool_run(tool, url, work, presets):
-    folder = tempfile.mkdtemp(dir=work)
-    params = {
-        "ffmpeg_location": os.path.dirname(shutil.which("ffmpeg")) + "/",
-        "log_path": work,
-        "downloader": {"url": url, "media_type": "audio", "audio_quality": "320Kb/s",
-                       "add_playlist_index": "false", "save_path": folder, "save_id3": "true",
-                       "uuid": "b3nchm4k", "read_cookie": "false"},
-        "converter": {"input": "downloader", "preset": os.path.join(presets, "mp3.json"),
-                      "save_path": "downloader", "isNeedConvert": "true", "audio": {"bit_rate": "320Kb/s"}},
-    }
+def run_params(tool, params, folder):
     path = os.path.join(folder, "param.json")
     with open(path, "w") as file:
         json.dump(params, file, indent=4)
@@ -66,14 +61,52 @@ def tool_run(tool, url, work, presets):
     finished = json.loads(output.strip().splitlines()[-1])
     if finished["msg"].get("ret_code") != 0:
         sys.exit(f"tool failed: {finished}")
-    return elapsed
+    return elapsed, finished["msg"]
 
 
-def ytdlp_run(url, work):
+def tool_run(tool, url, work, presets, fmt, quality):
     folder = tempfile.mkdtemp(dir=work)
-    elapsed, _ = timed(["yt-dlp", "--ignore-config", "-x", "--audio-format", "mp3", "--audio-quality", "320K",
-                        "-o", "%(title)s.%(ext)s", "--", url], folder)
+    params = {
+        "ffmpeg_location": os.path.dirname(shutil.which("ffmpeg")) + "/",
+        "log_path": work,
+        "downloader": {"url": url, "media_type": "audio", "audio_quality": quality,
+                       "add_playlist_index": "false", "save_path": folder, "save_id3": "true",
+                       "uuid": "b3nchm4k", "read_cookie": "false"},
+        "converter": {"input": "downloader", "preset": os.path.join(presets, fmt + ".json"),
+                      "save_path": "downloader", "isNeedConvert": "true", "audio": {"bit_rate": quality}},
+    }
+    return run_params(tool, params, folder)[0]
+
+
+def tool_convert(tool, source, work, presets, fmt):
+    folder = tempfile.mkdtemp(dir=work)
+    params = {
+        "ffmpeg_location": os.path.dirname(shutil.which("ffmpeg")) + "/",
+        "log_path": work,
+        "converter": {"input": source, "preset": os.path.join(presets, fmt + ".json"), "save_path": folder,
+                      "isNeedConvert": "true", "audio": {"bit_rate": "origin"}},
+    }
+    return run_params(tool, params, folder)[0]
+
+
+def ffmpeg_encode(source, work, codec):
+    folder = tempfile.mkdtemp(dir=work)
+    output = os.path.join(folder, "out" + os.path.splitext(source)[1])
+    return timed(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source, "-map", "0:a:0", "-c:a", codec,
+                  "-b:a", "320k", output], folder)[0]
+
+
+def ytdlp_run(url, work, fmt, quality):
+    folder = tempfile.mkdtemp(dir=work)
+    command = ["yt-dlp", "--ignore-config", "-x", "--audio-format", fmt]
+    if quality:
+        command += ["--audio-quality", quality]
+    elapsed, _ = timed(command + ["-o", "%(title)s.%(ext)s", "--", url], folder)
     return elapsed
+
+
+def fmt_times(times):
+    return ", ".join(f"{t:.2f}" for t in times)
 
 
 def main():
@@ -85,30 +118,54 @@ def main():
     tool = os.path.abspath(args.tool)  # the runs start in their own working folders
     presets = os.path.join(os.path.dirname(tool), "formats")
 
+    kinds = [
+        # name, server path, tool format and quality, yt-dlp format and quality
+        ("M4A page to MP3 320K", f"/page/bench.html?seconds={args.seconds}&kind=audio&title=Bench%20Track",
+         "mp3", "320Kb/s", "mp3", "320K"),
+        ("MP3 file to MP3 Best", f"/media/bench.mp3?seconds={args.seconds}&kind=noise", "mp3", "Best", "mp3", None),
+        ("M4A file to M4A Best", f"/media/bench.m4a?seconds={args.seconds}&kind=noise", "m4a", "Best", "m4a", None),
+    ]
+    results = []
     with tempfile.TemporaryDirectory(prefix="tunavo-bench-") as work:
         server, port = start_server(os.path.join(work, "server"))
         try:
-            url = f"http://127.0.0.1:{port}/page/bench.html?seconds={args.seconds}&kind=audio&title=Bench%20Track"
-            # The server makes the track on first request; that is not part of either job.
-            urllib.request.urlopen(f"http://127.0.0.1:{port}/media/bench.m4a?seconds={args.seconds}&kind=noise").read()
-            tool_run(tool, url, work, presets)
-            ytdlp_run(url, work)
-            tool_times, ytdlp_times = [], []
-            for _ in range(args.rounds):
-                tool_times.append(tool_run(tool, url, work, presets))
-                ytdlp_times.append(ytdlp_run(url, work))
+            for name, path, fmt, quality, yfmt, yquality in kinds:
+                url = f"http://127.0.0.1:{port}{path}"
+                # The server makes the track on first request; that is not part of either job.
+                tool_run(tool, url, work, presets, fmt, quality)
+                ytdlp_run(url, work, yfmt, yquality)
+                tool_times, ytdlp_times = [], []
+                for _ in range(args.rounds):
+                    tool_times.append(tool_run(tool, url, work, presets, fmt, quality))
+                    ytdlp_times.append(ytdlp_run(url, work, yfmt, yquality))
+                results.append((name, tool_times, ytdlp_times))
+            conversions = []
+            for ext, codec in (("mp3", "libmp3lame"), ("m4a", "aac")):
+                source = os.path.join(work, f"local.{ext}")
+                urllib.request.urlretrieve(f"http://127.0.0.1:{port}/media/bench.{ext}?seconds={args.seconds}&kind=noise", source)
+                tool_times = [tool_convert(tool, source, work, presets, ext) for _ in range(args.rounds)]
+                ffmpeg_times = [ffmpeg_encode(source, work, codec) for _ in range(args.rounds)]
+                conversions.append((f"local {ext.upper()} to {ext.upper()}", tool_times, ffmpeg_times))
         finally:
             server.stdin.close()
             server.wait(timeout=10)
 
-    tool_median = statistics.median(tool_times)
-    ytdlp_median = statistics.median(ytdlp_times)
-    print(f"track: {args.seconds} s on an HTML page from 127.0.0.1, to MP3 320K, {args.rounds} rounds")
-    print(f"vidoray-dl: median {tool_median:.2f} s  ({', '.join(f'{t:.2f}' for t in tool_times)})")
-    print(f"yt-dlp -x:  median {ytdlp_median:.2f} s  ({', '.join(f'{t:.2f}' for t in ytdlp_times)})")
-    print(f"ratio (vidoray-dl / yt-dlp): {tool_median / ytdlp_median:.2f}  (goal: at most 1.00)")
-    # On a busy machine the fastest rounds show the cost of the job itself best.
-    print(f"ratio of the fastest rounds: {min(tool_times) / min(ytdlp_times):.2f}")
+    print(f"track: {args.seconds} s from 127.0.0.1, {args.rounds} rounds")
+    for name, tool_times, ytdlp_times in results:
+        tool_median = statistics.median(tool_times)
+        ytdlp_median = statistics.median(ytdlp_times)
+        print(f"{name}:")
+        print(f"  vidoray-dl: median {tool_median:.2f} s  ({fmt_times(tool_times)})")
+        print(f"  yt-dlp -x:  median {ytdlp_median:.2f} s  ({fmt_times(ytdlp_times)})")
+        print(f"  ratio (vidoray-dl / yt-dlp): {tool_median / ytdlp_median:.2f}  (goal: at most 1.00);"
+              f" fastest rounds: {min(tool_times) / min(ytdlp_times):.2f}")
+    for name, tool_times, ffmpeg_times in conversions:
+        tool_median = statistics.median(tool_times)
+        ffmpeg_median = statistics.median(ffmpeg_times)
+        print(f"{name} (the tool keeps the stream; FFmpeg re-encodes at 320K for scale):")
+        print(f"  vidoray-dl: median {tool_median:.2f} s  ({fmt_times(tool_times)})")
+        print(f"  ffmpeg:     median {ffmpeg_median:.2f} s  ({fmt_times(ffmpeg_times)})")
+        print(f"  ratio (vidoray-dl / re-encode): {tool_median / ffmpeg_median:.2f}")
 
 
 if __name__ == "__main__":

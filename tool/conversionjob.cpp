@@ -3,6 +3,7 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/mediaprobe.h"
 #include "tool/safefilename.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
@@ -10,39 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-const QLatin1String kEncodingName(".encoding.part");
-
-// The first audio stream of ffprobe's report, or an empty object.
-QJsonObject audioStream(const QJsonObject &report)
-{
-    const QJsonArray streams = report.value(QLatin1String("streams")).toArray();
-    for (const QJsonValue &stream : streams) {
-        if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
-            return stream.toObject();
-    }
-    return QJsonObject();
-}
-
-// The index of the source's embedded cover picture, or -1.
-int coverStream(const QJsonObject &report)
-{
-    const QJsonArray streams = report.value(QLatin1String("streams")).toArray();
-    for (const QJsonValue &value : streams) {
-        const QJsonObject stream = value.toObject();
-        if (stream.value(QLatin1String("codec_type")).toString() == QLatin1String("video")
-            && stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1)
-            return stream.value(QLatin1String("index")).toInt(-1);
-    }
-    return -1;
-}
-
-} // namespace
 
 ConversionJob::ConversionJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
@@ -61,10 +30,8 @@ void ConversionJob::start()
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, &ConversionJob::onProbed);
-    mProbe->startProgram(ffprobe, QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                                              QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams")}
-                                      + FfmpegCommand::inputOptions(FfmpegCommand::Input::LocalMedia)
-                                      + QStringList{FfmpegCommand::filePath(QFileInfo(mParams.inputFile).absoluteFilePath())});
+    mProbe->startProgram(ffprobe, MediaProbe::arguments(QFileInfo(mParams.inputFile).absoluteFilePath(),
+                                                        FfmpegCommand::Input::LocalMedia));
 }
 
 bool ConversionJob::interruptChildren()
@@ -84,24 +51,26 @@ void ConversionJob::onProbed(int exitCode)
 {
     if (isStopping())
         return fail(Stopped, QString());
-    const QJsonObject report = QJsonDocument::fromJson(mProbeOutput).object();
-    const QJsonObject audio = audioStream(report);
-    if (exitCode != 0 || audio.isEmpty())
+    const MediaProbe probe = MediaProbe::fromReport(mProbeOutput);
+    if (exitCode != 0 || !probe.hasAudio)
         return fail(ConvertFailed, noAudioException());
-
-    const QJsonObject format = report.value(QLatin1String("format")).toObject();
-    qint64 bitRate = audio.value(QLatin1String("bit_rate")).toString().toLongLong();
-    if (bitRate <= 0)
-        bitRate = format.value(QLatin1String("bit_rate")).toString().toLongLong();
-    mKbps = mPreset.bitRateKbps(mParams.bitRate, int((bitRate + 500) / 1000));
-    const qint64 durationMs = qint64(format.value(QLatin1String("duration")).toString().toDouble() * 1000);
 
     EncodeRequest request;
     request.input = QFileInfo(mParams.inputFile).absoluteFilePath();
-    request.output = QDir(mParams.savePath).filePath(kEncodingName);
+    request.copyAudio = mPreset.copiesAudio(probe.audioCodec, mParams.bitRate, probe.audioKbps);
+    // A copied stream keeps the source's rate, and the result says so.
+    mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : probe.audioKbps)
+                              : mPreset.bitRateKbps(mParams.bitRate, probe.audioKbps);
     request.kbps = mKbps;
     request.keepSourceTags = true;
-    request.inputCoverStream = coverStream(report);
+    request.inputCoverStream = probe.coverStream;
+    const qint64 durationMs = probe.durationMs;
+    // Created exclusively under a random name: no file or link planted in the job's folder is
+    // ever written through.
+    mPrivateDir = std::make_unique<QTemporaryDir>(QDir(mParams.savePath).filePath(QStringLiteral(".work-XXXXXX")));
+    if (!mPrivateDir->isValid())
+        return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
+    request.output = mPrivateDir->filePath(QStringLiteral("audio.part"));
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &ConversionJob::onEncoded);
     mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), durationMs);
@@ -109,14 +78,16 @@ void ConversionJob::onProbed(int exitCode)
 
 void ConversionJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
-    const QString encoded = QDir(mParams.savePath).filePath(kEncodingName);
+    const QString encoded = mPrivateDir->filePath(QStringLiteral("audio.part"));
     if (!ok || isStopping()) {
-        QFile::remove(encoded);
+        mPrivateDir.reset();
         return fail(ConvertFailed, error);
     }
     const QString name = SafeFileName::fromTitle(QFileInfo(mParams.inputFile).completeBaseName());
     const QString target = SafeFileName::uniquePath(mParams.savePath, name, mPreset.extension());
-    if (!QFile::rename(encoded, target))
+    const bool renamed = QFile::rename(encoded, target);
+    mPrivateDir.reset();
+    if (!renamed)
         return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
     const qint64 size = QFileInfo(target).size();
     const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);

@@ -3,6 +3,10 @@
 #include "tool/formatpreset.h"
 #include "tool/job.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+
 class AudioEncoder;
 class ChildProcess;
 
@@ -30,6 +34,7 @@ private:
     QString mFfmpeg;
     ChildProcess *mProbe = nullptr;
     AudioEncoder *mEncoder = nullptr;
+    std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's output, in a folder made only for it
     QByteArray mProbeOutput;
     QString mOutput;
     int mKbps = 0;

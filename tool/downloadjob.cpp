@@ -3,9 +3,11 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/safefilename.h"
+#include "tool/stallwatch.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
 #include "tool/ytdlpcommand.h"
@@ -16,11 +18,16 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
 constexpr qint64 kProgressIntervalMs = 250;
-const QLatin1String kEncodingName(".encoding.part");
+// A stalled yt-dlp gets this long to stop as on Ctrl+C before it is killed.
+constexpr int kStallStopGraceMs = 3000;
+const QLatin1String kEncodedName("audio.part");
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
 {
@@ -36,12 +43,26 @@ QString firstText(const QJsonObject &info, std::initializer_list<const char *> k
 
 DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
+    , mProgressFlush(new QTimer(this))
+    , mStallWatch(new StallWatch([this] { return fetchedBytes(); }, this))
 {
+    mProgressFlush->setSingleShot(true);
+    connect(mProgressFlush, &QTimer::timeout, this, &DownloadJob::flushProgress);
+    connect(mStallWatch, &StallWatch::stalled, this, &DownloadJob::onStalled);
 }
 
 QString DownloadJob::jobFile(const QString &name) const
 {
     return QDir(mParams.savePath).filePath(name);
+}
+
+QString DownloadJob::privateFile(const QString &name)
+{
+    // Created exclusively under a random name: no file or link planted in the job's folder
+    // is ever written through.
+    if (!mPrivateDir)
+        mPrivateDir = std::make_unique<QTemporaryDir>(jobFile(QStringLiteral(".work-XXXXXX")));
+    return mPrivateDir->isValid() ? mPrivateDir->filePath(name) : QString();
 }
 
 void DownloadJob::start()
@@ -55,9 +76,14 @@ void DownloadJob::start()
     mFfmpeg = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffmpeg"));
     if (mFfmpeg.isEmpty())
         return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));
-    mKbps = mPreset.bitRateKbps(mParams.bitRate, 0);
     mPosition = PlaylistUrl::positionOf(mParams.url);
     (new YtDlpVersion(ytdlp, this))->check();
+
+    // yt-dlp would write through, or skip the download for, a link under one of its names.
+    JobFiles::removeNonPlainEntries(mParams.savePath, {YtDlpCommand::kMediaName + QLatin1String("*"),
+                                                       YtDlpCommand::kCoverName + QLatin1String(".*"),
+                                                       YtDlpCommand::kSubtitleName + QLatin1String(".*"),
+                                                       QStringLiteral(".cover.*")});
 
     YtDlpCommand::Context context;
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
@@ -81,12 +107,37 @@ void DownloadJob::start()
     connect(mYtdlp, &ChildProcess::ended, this, &DownloadJob::onFetched);
     ToolLog::write(QStringLiteral("yt-dlp ") + arguments.join(QLatin1Char(' ')));
     mYtdlp->startProgram(ytdlp, arguments);
+    if (YtDlpCommand::needsStandardInput(context.url)) {
+        mYtdlp->write(YtDlpCommand::urlForStandardInput(context.url));
+        mYtdlp->closeWriteChannel();
+    }
+    mStallWatch->start();
+}
+
+qint64 DownloadJob::fetchedBytes() const
+{
+    // yt-dlp reports each block it writes; the file on disk counts where it reports nothing.
+    return std::max({mFetchedBytes, QFileInfo(jobFile(YtDlpCommand::kMediaName + QLatin1String(".part"))).size(),
+                 QFileInfo(jobFile(YtDlpCommand::kMediaName)).size()});
+}
+
+void DownloadJob::onStalled()
+{
+    if (!mYtdlp || !mYtdlp->isRunning())
+        return;
+    mStalled = true;
+    ToolLog::write(QStringLiteral("download stalled at %1 bytes").arg(fetchedBytes()));
+    mYtdlp->interrupt();
+    QTimer::singleShot(kStallStopGraceMs, mYtdlp, [ytdlp = mYtdlp] {
+        if (ytdlp->isRunning())
+            ytdlp->kill();
+    });
 }
 
 bool DownloadJob::interruptChildren()
 {
     bool any = false;
-    for (ChildProcess *child : {mYtdlp, mCoverProcess}) {
+    for (ChildProcess *child : {mYtdlp, mCoverProcess, mProbe}) {
         if (child && child->isRunning()) {
             child->interrupt();
             any = true;
@@ -143,7 +194,7 @@ QString DownloadJob::fetchedCover() const
     const QJsonArray thumbnails = mInfo.value(QLatin1String("thumbnails")).toArray();
     for (const QJsonValue &thumbnail : thumbnails) {
         const QString path = thumbnail.toObject().value(QLatin1String("filepath")).toString();
-        if (!path.isEmpty() && QFileInfo(jobFile(QFileInfo(path).fileName())).isFile())
+        if (!path.isEmpty() && JobFiles::isPlainFile(jobFile(QFileInfo(path).fileName())))
             return jobFile(QFileInfo(path).fileName());
     }
     return QString();
@@ -168,10 +219,14 @@ void DownloadJob::prepareCover()
     QFile::remove(source);
     if (!QFile::copy(fetched, source))
         return writeSniff();
+    const QString converted = privateFile(QStringLiteral("cover.jpg"));
+    if (converted.isEmpty())
+        return writeSniff();
     mCoverProcess = new ChildProcess(this);
-    connect(mCoverProcess, &ChildProcess::ended, this, [this, source](int exitCode) {
+    connect(mCoverProcess, &ChildProcess::ended, this, [this, source, converted](int exitCode) {
         QFile::remove(source);
-        if (exitCode != 0)
+        QFile::remove(mCoverPath);
+        if (exitCode != 0 || !QFile::rename(converted, mCoverPath))
             mCoverPath.clear();
         writeSniff();
         if (isStopping())
@@ -185,7 +240,7 @@ void DownloadJob::prepareCover()
                                              + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(source),
                                                            QStringLiteral("-frames:v"), QStringLiteral("1"),
                                                            QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-f"),
-                                                           QStringLiteral("image2"), FfmpegCommand::filePath(mCoverPath)});
+                                                           QStringLiteral("image2"), FfmpegCommand::filePath(converted)});
 }
 
 void DownloadJob::writeSniff()
@@ -205,31 +260,63 @@ void DownloadJob::onProgress(const YtDlpProgress &progress)
     if (QFileInfo(progress.filename).fileName() != YtDlpCommand::kMediaName)
         return;
     const bool last = progress.status == QLatin1String("finished");
-    if (!last && mSinceProgress.isValid() && mSinceProgress.elapsed() < kProgressIntervalMs)
-        return;
-    mSinceProgress.start();
-    MessageWriter::write(QStringLiteral("downloading"),
-                         {{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
+    mFetchedBytes = qMax(mFetchedBytes, progress.downloaded);
+    const QJsonObject msg{{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
                           {QStringLiteral("speed"), YtDlpOutput::speedText(progress.speed)},
                           {QStringLiteral("filesize"), last ? progress.downloaded : progress.total},
-                          {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}});
+                          {QStringLiteral("eta"), qMax<qint64>(0, progress.eta)}};
+    if (!last && mSinceProgress.isValid() && mSinceProgress.elapsed() < kProgressIntervalMs) {
+        // Held back, not dropped: when no newer sample follows, this one is written when the
+        // interval ends, so the row never shows less than what is on disk.
+        mPendingProgress = msg;
+        if (!mProgressFlush->isActive())
+            mProgressFlush->start(int(kProgressIntervalMs - mSinceProgress.elapsed()));
+        return;
+    }
+    writeProgress(msg);
     // The media has its final name now; converting it need not wait for yt-dlp to exit.
     if (last) {
+        mStallWatch->stop();
         mMediaComplete = true;
         maybeEncode();
     }
+}
+
+void DownloadJob::writeProgress(const QJsonObject &msg)
+{
+    mProgressFlush->stop();
+    mPendingProgress = QJsonObject();
+    mSinceProgress.start();
+    MessageWriter::write(QStringLiteral("downloading"), msg);
+}
+
+void DownloadJob::flushProgress()
+{
+    if (mPendingProgress.isEmpty())
+        return;
+    const QJsonObject pending = mPendingProgress;
+    writeProgress(pending);
 }
 
 void DownloadJob::onFetched(int exitCode)
 {
     ToolLog::write(QStringLiteral("yt-dlp ended: %1").arg(exitCode));
     mFetchDone = true;
+    mStallWatch->stop();
+    flushProgress();
+    if (mStalled) {
+        return fail(FetchFailed, QStringLiteral("The download stalled: less than %1 KB arrived in %2 s.")
+                                     .arg(mStallWatch->minBytes() / 1024.0, 0, 'g', 3)
+                                     .arg(mStallWatch->windowMs() / 1000.0, 0, 'g', 3));
+    }
     if (isStopping() || exitCode != 0) {
         const QString error = mLastError.isEmpty()
             ? QStringLiteral("yt-dlp ended with exit code %1.").arg(exitCode) : mLastError;
         return fail(FetchFailed, error);
     }
-    if (!QFileInfo(jobFile(YtDlpCommand::kMediaName)).isFile())
+    if (QFileInfo(jobFile(YtDlpCommand::kMediaName)).isSymLink())
+        return fail(FetchFailed, QStringLiteral("The fetched media is not a regular file."));
+    if (!JobFiles::isPlainFile(jobFile(YtDlpCommand::kMediaName)))
         return fail(FetchFailed, QStringLiteral("The page holds no media to download."));
     if (mInfo.isEmpty())
         writeSniff();
@@ -240,20 +327,47 @@ void DownloadJob::onFetched(int exitCode)
 
 void DownloadJob::maybeEncode()
 {
-    if (!mMediaComplete || mEncoder || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
+    if (!mMediaComplete || mEncoder || mProbe || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
         return;
-    encode();
+    probeMedia();
+}
+
+void DownloadJob::probeMedia()
+{
+    // The fetched audio's codec and rate decide whether it is copied or encoded.
+    const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return encode();
+    mProbe = new ChildProcess(this);
+    connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
+    connect(mProbe, &ChildProcess::ended, this, [this](int exitCode) {
+        if (exitCode == 0)
+            mSource = MediaProbe::fromReport(mProbeOutput);
+        if (isStopping())
+            return fail(Stopped, QString());
+        encode();
+    });
+    mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
 }
 
 void DownloadJob::encode()
 {
+    // A link is never converted: it would put another file into the result.
+    if (!JobFiles::isPlainFile(jobFile(YtDlpCommand::kMediaName)))
+        return fail(FetchFailed, QStringLiteral("The fetched media is not a regular file."));
     EncodeRequest request;
     request.input = jobFile(YtDlpCommand::kMediaName);
     request.fetchedInput = true;
-    request.output = jobFile(kEncodingName);
+    request.output = privateFile(kEncodedName);
+    if (request.output.isEmpty())
+        return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
+    request.copyAudio = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    // A copied stream keeps the source's rate, and the result says so.
+    mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
+                              : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
     request.kbps = mKbps;
     if (mParams.saveTags) {
-        if (QFileInfo(mCoverPath).isFile())
+        if (JobFiles::isPlainFile(mCoverPath))
             request.cover = mCoverPath;
         const QString track = mPosition.isSet()
             ? QStringLiteral("%1/%2").arg(mPosition.index).arg(qMax(mPosition.count, mPosition.index))
@@ -266,7 +380,7 @@ void DownloadJob::encode()
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : 0);
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs);
 }
 
 void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
@@ -284,7 +398,7 @@ void DownloadJob::maybeFinish()
     if (!mFetchDone || !mEncodeDone)
         return;
     const QString target = SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension());
-    if (!QFile::rename(jobFile(kEncodingName), target))
+    if (!QFile::rename(privateFile(kEncodedName), target))
         return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
     if (!mParams.lyricLanguage.isEmpty())
         writeLyrics(target);
@@ -314,7 +428,7 @@ QString DownloadJob::writeLyrics(const QString &audioPath) const
     if (chosen.isEmpty())
         return QString();
     QFile subtitles(folder.filePath(chosen));
-    if (!subtitles.open(QIODevice::ReadOnly))
+    if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
     const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
     const QFileInfo audio(audioPath);
@@ -326,8 +440,9 @@ QString DownloadJob::writeLyrics(const QString &audioPath) const
     return file.commit() ? path : QString();
 }
 
-void DownloadJob::removeIntermediates() const
+void DownloadJob::removeIntermediates()
 {
+    mPrivateDir.reset();
     const QDir folder(mParams.savePath);
     QFile::remove(jobFile(YtDlpCommand::kMediaName));
     const QStringList leftovers = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*"),

@@ -2,14 +2,20 @@
 
 #include "tool/formatpreset.h"
 #include "tool/job.h"
+#include "tool/mediaprobe.h"
 #include "tool/playlisturl.h"
 #include "tool/ytdlpoutput.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class AudioEncoder;
 class ChildProcess;
+class QTimer;
+class StallWatch;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
 // subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
@@ -29,30 +35,46 @@ private:
     void onOutputLine(const QByteArray &line);
     void onInfo(const QJsonObject &info);
     void onProgress(const YtDlpProgress &progress);
+    void writeProgress(const QJsonObject &msg);
+    void flushProgress();
+    void onStalled();
+    qint64 fetchedBytes() const;
     void onFetched(int exitCode);
     QString fetchedCover() const;
     void prepareCover();
     void writeSniff();
     void maybeEncode();
+    void probeMedia();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void maybeFinish();
     QString title() const;
     QString fileBaseName() const;
     QString writeLyrics(const QString &audioPath) const;
-    void removeIntermediates() const;
+    void removeIntermediates();
     QString jobFile(const QString &name) const;
+    QString privateFile(const QString &name);
 
     FormatPreset mPreset;
     PlaylistPosition mPosition;
     QString mFfmpeg;
     ChildProcess *mYtdlp = nullptr;
     ChildProcess *mCoverProcess = nullptr;
+    ChildProcess *mProbe = nullptr;
+    QByteArray mProbeOutput;
+    bool mProbed = false;
     AudioEncoder *mEncoder = nullptr;
+    std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
+    MediaProbe mSource;
     QString mCoverPath;
     QString mLastError;
     QElapsedTimer mSinceProgress;
+    QJsonObject mPendingProgress; // a sample the throttle held back, written shortly
+    QTimer *mProgressFlush = nullptr;
+    StallWatch *mStallWatch = nullptr;
+    qint64 mFetchedBytes = 0;
+    bool mStalled = false;
     bool mMediaComplete = false;
     bool mFetchDone = false;
     bool mEncodeDone = false;

@@ -61,9 +61,13 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
         if (!tag.second.isEmpty())
             arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tagValue(tag.second);
     }
-    arguments << QStringLiteral("-c:a") << preset.codec();
-    if (request.kbps > 0 && !preset.isLossless())
-        arguments << QStringLiteral("-b:a") << QString::number(request.kbps) + QLatin1Char('k');
+    if (request.copyAudio) {
+        arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
+    } else {
+        arguments << QStringLiteral("-c:a") << preset.codec();
+        if (request.kbps > 0 && !preset.isLossless())
+            arguments << QStringLiteral("-b:a") << QString::number(request.kbps) + QLatin1Char('k');
+    }
     arguments << preset.extraOptions();
     arguments << QStringLiteral("-f") << preset.container() << filePath(request.output);
     return arguments;

@@ -16,6 +16,7 @@ struct EncodeRequest
     int inputCoverStream = -1; // or the input's own cover picture: its stream index
     QString output;
     int kbps = 0;             // 0: the format's own (lossless) rate
+    bool copyAudio = false;   // the audio goes in as it is, not re-encoded
     bool keepSourceTags = false;
     QVector<QPair<QString, QString>> tags;
 };

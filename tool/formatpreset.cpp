@@ -39,6 +39,9 @@ bool FormatPreset::load(const QString &path, QString *error)
     }
     if (!mBitRates.isEmpty())
         mMinKbps = std::min(mMinKbps, *std::min_element(mBitRates.cbegin(), mBitRates.cend()));
+    const QJsonArray copyCodecs = root.value(QLatin1String("copy_codecs")).toArray();
+    for (const QJsonValue &codec : copyCodecs)
+        mCopyCodecs.append(codec.toString());
     const QJsonArray options = root.value(QLatin1String("options")).toArray();
     for (const QJsonValue &option : options)
         mOptions.append(option.toString());
@@ -72,4 +75,17 @@ bool FormatPreset::knowsQuality(const QString &quality) const
     return text.compare(QLatin1String("best"), Qt::CaseInsensitive) == 0
         || text.compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0 || mBitRates.contains(text)
         || parseKbps(text) > 0;
+}
+
+bool FormatPreset::copiesAudio(const QString &codecName, const QString &quality, int sourceKbps) const
+{
+    if (codecName.isEmpty() || !mCopyCodecs.contains(codecName))
+        return false;
+    const QString text = quality.trimmed();
+    if (mLossless || text.compare(QLatin1String("best"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0)
+        return true;
+    const auto named = mBitRates.constFind(text);
+    const int wanted = named != mBitRates.cend() ? *named : parseKbps(text);
+    return sourceKbps > 0 && wanted >= sourceKbps;
 }

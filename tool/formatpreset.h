@@ -27,6 +27,10 @@ public:
     // True for a quality the application may send: "Best", "origin", a named quality of the
     // preset or a bit rate text ("192K", "192Kb/s").
     bool knowsQuality(const QString &quality) const;
+    // True when audio of this codec (ffprobe's name) at sourceKbps (0: unknown) goes into the
+    // result as it is: the codec is the format's and the quality is "Best", "origin" or not
+    // below the source's rate. Every re-encode costs quality and time.
+    bool copiesAudio(const QString &codecName, const QString &quality, int sourceKbps) const;
 
 private:
     QString mFormat;
@@ -39,6 +43,7 @@ private:
     int mMinKbps = 32;
     QMap<QString, int> mBitRates;
     QStringList mOptions;
+    QStringList mCopyCodecs;
 };
 
 // "320k", "320K", "320Kb/s" or "320" as kbit/s; 0 when it is not such a text.

@@ -63,6 +63,10 @@ void InfoJob::start()
     connect(mYtdlp, &ChildProcess::ended, this, &InfoJob::onEnded);
     ToolLog::write(QStringLiteral("yt-dlp ") + arguments.join(QLatin1Char(' ')));
     mYtdlp->startProgram(ytdlp, arguments);
+    if (YtDlpCommand::needsStandardInput(context.url)) {
+        mYtdlp->write(YtDlpCommand::urlForStandardInput(context.url));
+        mYtdlp->closeWriteChannel();
+    }
 }
 
 bool InfoJob::interruptChildren()

@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
         return badInput(parsed.error);
 
     const ToolParams &params = parsed.params;
-    SecretFilter::addSecret(params.proxy.password);
+    for (const QString &secret : secretsOf(params))
+        SecretFilter::addSecret(secret);
     ToolLog::open(params.logPath);
     ToolLog::write(QStringLiteral("job %1 %2").arg(modeName(params.mode), params.url + params.inputFile));
     MessageWriter::write(QStringLiteral("param"), {{QStringLiteral("mode"), modeName(params.mode)},

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <cerrno>
@@ -111,6 +112,25 @@ bool isWebUrl(const QString &text)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty();
+}
+
+QStringList secretsOf(const ToolParams &params)
+{
+    QStringList secrets{params.proxy.password};
+    const QUrl url(params.url);
+    secrets << url.password(QUrl::FullyDecoded);
+    // The password as the address spells it, whatever its percent-encoding.
+    const int scheme = params.url.indexOf(QLatin1String("://"));
+    if (scheme > 0) {
+        const QString authority = params.url.mid(scheme + 3).section(QRegularExpression(QStringLiteral("[/?#]")), 0, 0);
+        const int at = authority.lastIndexOf(QLatin1Char('@'));
+        const int colon = authority.indexOf(QLatin1Char(':'));
+        if (at > 0 && colon >= 0 && colon < at)
+            secrets << authority.mid(colon + 1, at - colon - 1);
+    }
+    secrets.removeAll(QString());
+    secrets.removeDuplicates();
+    return secrets;
 }
 
 QString modeName(ToolMode mode)

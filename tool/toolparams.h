@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // What the application asks for, read from the one parameter file the tool is given.
 enum class ToolMode { Download, SniffOnly, Playlist, Conversion };
@@ -53,6 +54,9 @@ ToolParamsResult readToolParams(const QString &path);
 
 // Parses and checks a parameter file. Values may be JSON strings, numbers or booleans.
 ToolParamsResult parseToolParams(const QByteArray &json);
+
+// What must never be printed or logged: the proxy's password and that of the address.
+QStringList secretsOf(const ToolParams &params);
 
 // True for an absolute http or https address with a host.
 bool isWebUrl(const QString &text);

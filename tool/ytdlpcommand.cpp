@@ -29,6 +29,8 @@ QStringList commonArguments(const Context &context)
 
 QStringList withUrl(QStringList arguments, const Context &context)
 {
+    if (needsStandardInput(context.url))
+        return arguments << QStringLiteral("--batch-file") << QStringLiteral("-");
     // Nothing after "--" can read as an option, whatever the address holds.
     arguments << QStringLiteral("--") << context.url;
     return arguments;
@@ -45,6 +47,18 @@ QStringList subtitleArguments(const QString &language)
 }
 
 } // namespace
+
+bool needsStandardInput(const QString &url)
+{
+    const QUrl address(url);
+    return !address.userInfo().isEmpty() || !address.password().isEmpty();
+}
+
+QByteArray urlForStandardInput(const QString &url)
+{
+    // One line of yt-dlp's batch file; the address was checked and holds no line break.
+    return url.toUtf8() + '\n';
+}
 
 QStringList downloadArguments(const Context &context)
 {

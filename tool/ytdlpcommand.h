@@ -27,6 +27,12 @@ struct Context
     QString jsRuntime;      // empty: yt-dlp's default runtimes
 };
 
+// An address with a login (user:password@) goes to yt-dlp through its standard input, never
+// on the command line, which every local user can read: the job writes urlForStandardInput
+// there and closes it.
+bool needsStandardInput(const QString &url);
+QByteArray urlForStandardInput(const QString &url);
+
 QStringList downloadArguments(const Context &context);
 QStringList sniffArguments(const Context &context);
 QStringList playlistArguments(const Context &context);

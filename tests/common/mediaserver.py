@@ -10,6 +10,9 @@ per second (0: no limit). End of standard input ends the server.
 
 Routes:
   /media/NAME.EXT?seconds=S&kind=tone|noise|video   generated media (mp3, m4a, mp4, ogg, wav...)
+                 &stall_after=B                     ...that stops after B bytes and holds the
+                                                    connection open (60 s)
+                 &trickle=S                         ...sent one byte every S seconds
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
@@ -154,7 +157,8 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         query = dict(urllib.parse.parse_qsl(url.query))
         path = urllib.parse.unquote(url.path)
         event = {"event": "request", "path": path, "query": url.query,
-                 "range": self.headers.get("Range", ""), "via": self.headers.get("Via", "")}
+                 "range": self.headers.get("Range", ""), "via": self.headers.get("Via", ""),
+                 "authorization": self.headers.get("Authorization", "")}
         try:
             status = self.route(path, query, head)
         except Exception as error:  # a broken test request must not stop the server
@@ -169,7 +173,7 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         if match:
             file = generate(root, match.group(1), match.group(2), query.get("seconds", "3"),
                             query.get("kind", "tone"))
-            return self.send_file(file, match.group(2), head)
+            return self.send_file(file, match.group(2), head, query)
         if path == "/cover.jpg":
             return self.send_file(cover(root), "jpg", head)
         match = re.fullmatch(r"/subs/([\w-]+)\.vtt", path)
@@ -218,7 +222,10 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(body)
         return code
 
-    def send_file(self, file, ext, head):
+    def send_file(self, file, ext, head, query=None):
+        query = query or {}
+        stall_after = int(query.get("stall_after", "-1"))
+        trickle = float(query.get("trickle", "0"))
         size = os.path.getsize(file)
         start, end, code = 0, size - 1, 200
         match = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", "").strip())
@@ -248,9 +255,19 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         with open(file, "rb") as source:
             source.seek(start)
             left = end - start + 1
+            sent = 0
             while left > 0:
+                if sent == stall_after:
+                    time.sleep(60)
+                    break
                 rate = STATE["rate"]
-                chunk = source.read(min(left, 8192 if rate else 65536))
+                want = min(left, 8192 if rate else 65536)
+                if stall_after >= 0:
+                    want = min(want, stall_after - sent)
+                if trickle:
+                    want = 1
+                    time.sleep(trickle)
+                chunk = source.read(want)
                 if not chunk:
                     break
                 try:
@@ -258,6 +275,9 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
                 except (BrokenPipeError, ConnectionResetError):
                     break
                 left -= len(chunk)
+                sent += len(chunk)
+                if trickle:
+                    self.wfile.flush()
                 if rate:
                     time.sleep(len(chunk) / rate)
         return code

@@ -59,6 +59,36 @@ private slots:
         QCOMPARE(preset(format).bitRateKbps(quality, source), kbps);
     }
 
+    void copiesAudioOnlyInItsOwnCodecAndNeverDownInRate_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("best") << QStringLiteral("mp3") << QStringLiteral("mp3") << QStringLiteral("Best") << 128 << true;
+        QTest::newRow("origin, rate unknown") << QStringLiteral("mp3") << QStringLiteral("mp3") << QStringLiteral("origin") << 0 << true;
+        QTest::newRow("above the source") << QStringLiteral("m4a") << QStringLiteral("aac") << QStringLiteral("256Kb/s") << 128 << true;
+        QTest::newRow("at the source") << QStringLiteral("m4a") << QStringLiteral("aac") << QStringLiteral("128K") << 128 << true;
+        QTest::newRow("below the source") << QStringLiteral("mp3") << QStringLiteral("mp3") << QStringLiteral("128Kb/s") << 192 << false;
+        QTest::newRow("source rate unknown") << QStringLiteral("mp3") << QStringLiteral("mp3") << QStringLiteral("320Kb/s") << 0 << false;
+        QTest::newRow("other codec") << QStringLiteral("mp3") << QStringLiteral("aac") << QStringLiteral("Best") << 128 << false;
+        QTest::newRow("opus into MKA") << QStringLiteral("mka") << QStringLiteral("opus") << QStringLiteral("Best") << 160 << true;
+        QTest::newRow("vorbis into MKA") << QStringLiteral("mka") << QStringLiteral("vorbis") << QStringLiteral("Best") << 160 << false;
+        QTest::newRow("lossless, any quality") << QStringLiteral("flac") << QStringLiteral("flac") << QStringLiteral("128Kb/s") << 900 << true;
+        QTest::newRow("24-bit into WAV") << QStringLiteral("wav") << QStringLiteral("pcm_s24le") << QStringLiteral("Best") << 2116 << false;
+    }
+
+    void copiesAudioOnlyInItsOwnCodecAndNeverDownInRate()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, codec);
+        QFETCH(QString, quality);
+        QFETCH(int, source);
+        QFETCH(bool, copies);
+        QCOMPARE(preset(format).copiesAudio(codec, quality, source), copies);
+    }
+
     void pathsStayFilesAndCoversEmbedOnlyWhereTheyFit()
     {
         EncodeRequest request;

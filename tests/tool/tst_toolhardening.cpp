@@ -4,6 +4,8 @@
 #include "tool/ffmpegcommand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QUrl>
 #include <QTemporaryDir>
 
@@ -36,6 +38,29 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The MD5 of the packets of a file's first audio stream: equal only for a copied stream.
+    static QByteArray audioPacketsMd5(const QString &path)
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                                QStringLiteral("-i"), QLatin1String("file:") + path, QStringLiteral("-map"),
+                                                QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                                QStringLiteral("-f"), QStringLiteral("md5"), QStringLiteral("-")});
+        ffmpeg.waitForFinished(60000);
+        return ffmpeg.readAllStandardOutput().trimmed();
+    }
+
+    // What the server sends for a path, fetched apart from the tool.
+    QString fetch(const QString &path, const QString &file)
+    {
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
+                                                 QStringLiteral("import sys, urllib.request; open(sys.argv[2], 'wb').write(urllib.request.urlopen(sys.argv[1]).read())"),
+                                                 mServer.url(path), file});
+        python.waitForFinished(60000);
+        return file;
     }
 
     MediaServer mServer;
@@ -189,6 +214,192 @@ private slots:
                                                                 QStringLiteral("null"), QStringLiteral("-")});
         QVERIFY(ffmpeg.waitForFinished(60000));
         QCOMPARE(ffmpeg.exitCode() == 0, decodes);
+    }
+
+    // A server that stops mid-body or trickles a byte now and then ends the job with a clear
+    // error once the (shortened) stall limit passes, and the last progress line tells what is
+    // on disk.
+    void stalledDownloadEndsWithAClearError_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("stops mid-body") << QStringLiteral("/media/stall.mp3?seconds=20&kind=noise&stall_after=100000");
+        QTest::newRow("one byte every 2 s") << QStringLiteral("/media/trickle.mp3?seconds=20&kind=noise&trickle=2");
+    }
+
+    void stalledDownloadEndsWithAClearError()
+    {
+        QFETCH(QString, path);
+        const QString folder = newJobFolder(QStringLiteral("stall-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        qputenv("TUNAVO_STALL_SECONDS", "4");
+        qputenv("TUNAVO_STALL_BYTES", "16384");
+        QElapsedTimer clock;
+        clock.start();
+        const Result result = run(writeParams(folder, downloadParams(mServer.url(path), folder)));
+        qunsetenv("TUNAVO_STALL_SECONDS");
+        qunsetenv("TUNAVO_STALL_BYTES");
+        QVERIFY2(clock.elapsed() < 60000, "the stall was not noticed");
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.types().last(), QStringLiteral("finished"));
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QCOMPARE(finished.value(QLatin1String("ret_code")).toInt(), 1);
+        const QString exception = finished.value(QLatin1String("exception")).toString();
+        QVERIFY2(exception.contains(QLatin1String("stalled")), qPrintable(exception));
+
+        const qint64 onDisk = QFileInfo(QDir(folder).filePath(QStringLiteral(".media.download.part"))).size();
+        if (onDisk > 1000) {
+            const QJsonObject downloading = result.last(QStringLiteral("downloading"));
+            const double reported = downloading.value(QLatin1String("progress")).toDouble()
+                * downloading.value(QLatin1String("filesize")).toDouble();
+            QVERIFY2(qAbs(reported - double(onDisk)) <= onDisk / 100.0,
+                     qPrintable(QStringLiteral("reported %1, on disk %2").arg(reported).arg(onDisk)));
+        }
+    }
+
+    // A login in the address reaches the site, but never a command line or the log.
+    void passwordInTheAddressStaysOffCommandLinesAndOutOfTheLog()
+    {
+        const QString password = QStringLiteral("S3cret-pa55.word");
+        const QString folder = newJobFolder(QStringLiteral("login"));
+        QString url = mServer.url(QStringLiteral("/media/login.mp3?seconds=2"));
+        url.replace(QLatin1String("http://"), QLatin1String("http://listener:S3cret-pa55.word@"));
+        QJsonObject params = downloadParams(url, folder);
+        params.insert(QStringLiteral("log_path"), folder);
+        QProcess tool;
+        tool.start(toolPath(), {writeParams(folder, params)});
+        QVERIFY(tool.waitForStarted());
+        const QStringList secrets{password};
+        while (!tool.waitForFinished(20)) {
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (!commandLine.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray line = commandLine.readAll();
+                for (const QString &secret : secrets)
+                    QVERIFY2(!line.contains(secret.toUtf8()), line.constData());
+            }
+        }
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray output = tool.readAllStandardOutput();
+        const QByteArray log = readFile(QDir(folder).filePath(QStringLiteral("vidoray-dl.log")));
+        for (const QString &secret : secrets) {
+            QVERIFY(!output.contains(secret.toUtf8()));
+            QVERIFY(!log.contains(secret.toUtf8()));
+        }
+        QVERIFY2(log.contains("http://listener:***@127.0.0.1"), log.constData());
+        QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).contains(QLatin1String("batch")));
+        bool authorized = false;
+        for (const QJsonObject &event : mServer.events()) {
+            if (event.value(QLatin1String("path")).toString() == QLatin1String("/media/login.mp3")
+                && event.value(QLatin1String("authorization")).toString()
+                       == QLatin1String("Basic ") + QString::fromLatin1(QByteArray("listener:" + password.toUtf8()).toBase64()))
+                authorized = true;
+        }
+        QVERIFY(authorized);
+    }
+
+    // Links planted under the tool's own names in the job's folder: none is followed, read
+    // into the result or written through; the page's media is fetched and converted.
+    void linksPlantedInTheJobFolderAreNotFollowed()
+    {
+        const QString folder = newJobFolder(QStringLiteral("planted"));
+        const QString privateFile = mWork.filePath(QStringLiteral("private.wav"));
+        if (!QFile::exists(privateFile))
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=frequency=1000:duration=4"), privateFile}));
+        const QString victim = mWork.filePath(QStringLiteral("victim.txt"));
+        writeFile(victim, "keep me");
+        QVERIFY(QFile::link(privateFile, QDir(folder).filePath(QStringLiteral(".media.download"))));
+        for (const char *name : {".media.download.part", ".encoding.part", ".cover.jpg", ".cover.source", ".thumb.jpg"})
+            QVERIFY(QFile::link(victim, QDir(folder).filePath(QLatin1String(name))));
+
+        const Result result = run(writeParams(folder, downloadParams(mServer.url(QStringLiteral("/media/planted.mp3?seconds=2&kind=noise")), folder)));
+        QCOMPARE(result.exitCode, 0);
+        const QString file = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        const double seconds = probe(file).value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble();
+        QVERIFY2(seconds > 1.5 && seconds < 3, qPrintable(QString::number(seconds))); // the page's 2 s, not the private 4 s
+        QCOMPARE(readFile(victim), QByteArray("keep me"));
+        QVERIFY(QFileInfo(privateFile).isFile() && !QFileInfo(privateFile).isSymLink());
+        for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (entry.isSymLink())
+                QCOMPARE(entry.fileName(), QStringLiteral(".encoding.part")); // not ours any more, left alone
+            QVERIFY2(!entry.fileName().startsWith(QLatin1String(".work-")), qPrintable(entry.fileName()));
+        }
+    }
+
+    // Audio already in the chosen codec, at a quality the choice does not go below, is copied:
+    // no time spent and no quality lost; tags and cover are still written and the result
+    // names the real bit rate.
+    void audioInTheChosenCodecIsCopied_data()
+    {
+        QTest::addColumn<QString>("source"); // a server path, or "local:" and a file to make
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("expectedQuality"); // empty: the source's own rate
+        const QString mp3 = QStringLiteral("/media/same.mp3?seconds=3&kind=noise");
+        QTest::newRow("MP3 page to MP3, Best") << mp3 << QStringLiteral("mp3") << QStringLiteral("Best") << true << QString();
+        QTest::newRow("MP3 page to MP3 320") << mp3 << QStringLiteral("mp3") << QStringLiteral("320Kb/s") << true << QString();
+        QTest::newRow("MP3 page to MP3 128") << mp3 << QStringLiteral("mp3") << QStringLiteral("128Kb/s") << true << QString();
+        QTest::newRow("MP3 page to MP3 64") << mp3 << QStringLiteral("mp3") << QStringLiteral("64Kb/s") << false << QStringLiteral("64Kb/s");
+        QTest::newRow("M4A page to M4A, Best") << QStringLiteral("page:/page/same.html?seconds=3&kind=audio&title=Same")
+                                               << QStringLiteral("m4a") << QStringLiteral("Best") << true << QString();
+        QTest::newRow("M4A page to MP3") << QStringLiteral("/media/other.m4a?seconds=3&kind=noise")
+                                         << QStringLiteral("mp3") << QStringLiteral("Best") << false << QStringLiteral("320Kb/s");
+        QTest::newRow("local MP3 to MP3, origin") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("origin") << true << QString();
+        QTest::newRow("local MP3 to MP3 320") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("320K") << true << QString();
+        QTest::newRow("local MP3 to MP3 64") << QStringLiteral("local:song.mp3") << QStringLiteral("mp3") << QStringLiteral("64K") << false << QStringLiteral("64Kb/s");
+        QTest::newRow("local M4A to M4A, origin") << QStringLiteral("local:song.m4a") << QStringLiteral("m4a") << QStringLiteral("origin") << true << QString();
+    }
+
+    void audioInTheChosenCodecIsCopied()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(bool, copied);
+        QFETCH(QString, expectedQuality);
+        const QString folder = newJobFolder(QStringLiteral("copy-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('_')));
+        QString original;
+        QJsonObject params;
+        if (source.startsWith(QLatin1String("local:"))) {
+            original = mWork.filePath(source.mid(6));
+            if (!QFile::exists(original)) {
+                QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anoisesrc=duration=3:color=pink"),
+                                   QStringLiteral("-b:a"), QStringLiteral("128k"), QStringLiteral("-metadata"), QStringLiteral("title=Local Song"), original}));
+            }
+            params = QJsonObject{{QStringLiteral("ffmpeg_location"), ffmpegFolder()},
+                                 {QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), original},
+                                                                           {QStringLiteral("preset"), presetPath(format)},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), quality}}}}}};
+        } else {
+            const bool page = source.startsWith(QLatin1String("page:"));
+            const QString path = page ? source.mid(5) : source;
+            // A page serves its media from /media/<name>.m4a with the page's length and noise.
+            const QString media = page ? QStringLiteral("/media/same.m4a?seconds=3&kind=noise") : path;
+            original = fetch(media, QDir(folder).filePath(QStringLiteral("served.bin")));
+            params = downloadParams(mServer.url(path), folder, format, quality);
+        }
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        const QString file = finished.value(QLatin1String("filepath")).toString();
+        if (expectedQuality.isEmpty()) {
+            const int sourceKbps = (firstStream(probe(original), QStringLiteral("audio")).value(QLatin1String("bit_rate")).toString().toInt() + 500) / 1000;
+            expectedQuality = QStringLiteral("%1Kb/s").arg(sourceKbps);
+        }
+        QCOMPARE(finished.value(QLatin1String("quality")).toString(), expectedQuality);
+        QCOMPARE(audioPacketsMd5(file) == audioPacketsMd5(original), copied);
+        QVERIFY(!audioPacketsMd5(file).isEmpty());
+        const QJsonObject report = probe(file);
+        QCOMPARE(firstStream(report, QStringLiteral("audio")).value(QLatin1String("codec_name")).toString(),
+                 format == QLatin1String("mp3") ? QStringLiteral("mp3") : QStringLiteral("aac"));
+        const QJsonObject tags = report.value(QLatin1String("format")).toObject().value(QLatin1String("tags")).toObject();
+        QVERIFY2(!tags.value(QLatin1String("title")).toString().isEmpty(), qPrintable(file));
+        if (source.startsWith(QLatin1String("page:")))
+            QVERIFY(!firstStream(report, QStringLiteral("video")).isEmpty()); // the page's cover
     }
 };
 

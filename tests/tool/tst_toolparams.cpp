@@ -77,6 +77,20 @@ private slots:
         QCOMPARE(result.params.bitRate, QStringLiteral("128Kb/s"));
     }
 
+    void passwordsOfTheAddressAndProxyAreSecrets()
+    {
+        const ToolParamsResult result = parseToolParams(fill(
+            "{\"downloader\": {\"url\": \"https://me:p%40ss%3aw@example.org/v\", \"save_path\": \"$DIR\","
+            " \"proxy\": {\"host\": \"127.0.0.1\", \"port\": 3128, \"username\": \"u\", \"password\": \"proxy-pw\"}},"
+            " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/mp3.json\", \"audio\": {\"bit_rate\": \"Best\"}}}"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        const QStringList secrets = secretsOf(result.params);
+        QVERIFY(secrets.contains(QStringLiteral("proxy-pw")));
+        QVERIFY(secrets.contains(QStringLiteral("p@ss:w")));
+        QVERIFY(secrets.contains(QStringLiteral("p%40ss%3aw")));
+        QVERIFY(!secrets.contains(QString()));
+    }
+
     void refusesBadInput_data()
     {
         QTest::addColumn<QByteArray>("json");

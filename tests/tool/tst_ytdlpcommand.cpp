@@ -19,6 +19,20 @@ private slots:
         }
     }
 
+    void addressWithALoginTravelsOnStandardInput()
+    {
+        YtDlpCommand::Context context;
+        context.url = QStringLiteral("https://me:pa%40ss-word@example.org/v");
+        QVERIFY(YtDlpCommand::needsStandardInput(context.url));
+        QVERIFY(!YtDlpCommand::needsStandardInput(QStringLiteral("https://example.org/v?user=me")));
+        for (const QStringList &arguments : {YtDlpCommand::downloadArguments(context), YtDlpCommand::sniffArguments(context),
+                                             YtDlpCommand::playlistArguments(context)}) {
+            QVERIFY(!arguments.join(QLatin1Char(' ')).contains(QLatin1String("pa%40ss")));
+            QCOMPARE(arguments.mid(arguments.size() - 2), QStringList({QStringLiteral("--batch-file"), QStringLiteral("-")}));
+        }
+        QCOMPARE(YtDlpCommand::urlForStandardInput(context.url), context.url.toUtf8() + '\n');
+    }
+
     void proxyLoginTravelsInTheEnvironmentOnly()
     {
         ProxySettings proxy;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tool/ffmpegcommand.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// What ffprobe tells of a media file: its first audio stream's codec and bit rate, its length
+// and its own cover picture.
+struct MediaProbe
+{
+    bool hasAudio = false;
+    QString audioCodec;   // ffprobe's codec name: "mp3", "aac", "opus"...
+    int audioKbps = 0;    // 0 when unknown
+    qint64 durationMs = 0;
+    int coverStream = -1; // the index of an attached picture, or -1
+
+    static QStringList arguments(const QString &path, FfmpegCommand::Input kind);
+    static MediaProbe fromReport(const QByteArray &json);
+};
