@@ -253,6 +253,7 @@ void DownloadingPage::addUrls(const QStringList &urls, const Options &options)
     // One scroll for the whole batch, to its last row.
     if (last)
         list->scrollToTask(last);
+    refreshTopButtons(); // once for the batch
     QTimer::singleShot(1, this, &DownloadingPage::performSchedule);
     mgr->saveDownloadLists();
     if (skipped > 0)
@@ -270,7 +271,6 @@ DownloadingPage::AddResult DownloadingPage::addTask(const QString &url, const Op
     }
     addTaskRow(task);
     mgr->addDownloadTask(task);
-    refreshTopButtons();
     return Added;
 }
 
