@@ -511,8 +511,10 @@ void DownloadingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         const QList<SniffTask *> tasks = model->tasks();
-        for (SniffTask *task : tasks)
-            rows->refreshState(task);
+        model->fillRows([this, &tasks] {
+            for (SniffTask *task : tasks)
+                rows->refreshState(task);
+        });
     }
     QWidget::changeEvent(event);
 }
