@@ -68,9 +68,13 @@ void ConvertedPage::attachManager()
 {
     connect(mgr, &SniffMgr::mgrAddDownloadedTask_c, this, &ConvertedPage::onMgrAddDownloadedTask);
     const QList<SniffTask *> tasks = mgr->convertedTasks();
-    mModel->setTasks(tasks); // one reset for the whole list
+    // Filled while nothing listens, then shown with one reset: thousands of rows cost no
+    // per-row signal through the filter and the view.
+    mProxy->setSourceModel(nullptr);
+    mModel->setTasks(tasks);
     for (const SniffTask *task : tasks)
         describe(task);
+    mProxy->setSourceModel(mModel);
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
