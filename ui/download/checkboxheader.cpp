@@ -51,3 +51,9 @@ void CheckboxHeader::mouseReleaseEvent(QMouseEvent *event)
     QHeaderView::mouseReleaseEvent(event);
     setSectionsClickable(clickable);
 }
+
+void CheckboxHeader::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A quick second click on the box is a second click, not a double click.
+    mousePressEvent(event);
+}

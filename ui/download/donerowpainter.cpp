@@ -64,7 +64,7 @@ void DoneRowPainter::paintRow(QPainter *painter, const QRect &rect, const TaskRo
     for (int i = 0; i < 4 && x < right; ++i) {
         painter->drawPixmap(QRect(x, y, 16, 16), infoIcon(i, state.darkStyle));
         x += 16 + 6;
-        const int width = qMin(metrics.horizontalAdvance(details[i]), right - x);
+        const int width = qMin(metrics.horizontalAdvance(details[i]) + 4, right - x);
         paintText(painter, QRect(x, y, width, 16), details[i], font,
                   QColor(QStringLiteral("#888888")), Qt::AlignLeft | Qt::AlignVCenter);
         x += width + 24;

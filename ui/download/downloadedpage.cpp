@@ -77,15 +77,19 @@ void DownloadedPage::createUi()
 
 void DownloadedPage::attachManager()
 {
-    showTasks(mgr->doneTasks());
+    // The constructor showed the list already unless the window loaded it since.
+    if (model->tasks() != mgr->doneTasks())
+        showTasks(mgr->doneTasks());
     connect(mgr, &SniffMgr::mgrAddDownloadedTask, this, &DownloadedPage::onMgrAddDownloadedTask);
 }
 
 void DownloadedPage::showTasks(const QList<SniffTask *> &tasks)
 {
     model->setTasks(tasks);
-    for (SniffTask *task : tasks)
-        model->setTitle(task, msgTitle(task->mSniffInfo));
+    model->fillRows([this, &tasks] {
+        for (SniffTask *task : tasks)
+            model->setTitle(task, msgTitle(task->mSniffInfo));
+    });
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }

@@ -100,12 +100,26 @@ void DownloadingPage::attachManager()
     loadTasks();
 }
 
-void DownloadingPage::loadTasks()
+void DownloadingPage::readLists()
 {
     mgr->loadDownloadLists();
+}
+
+void DownloadingPage::loadTasks()
+{
+    readLists();
     const QList<SniffTask *> tasks = mgr->downloadingTasks();
-    for (SniffTask *task : tasks)
-        addTaskRow(task);
+    // One insertion and one repaint for the whole list.
+    model->appendTasks(tasks);
+    model->fillRows([this, &tasks] {
+        for (SniffTask *task : tasks) {
+            connectTask(task);
+            rows->initRow(task);
+            rows->refreshState(task);
+        }
+    });
+    if (!tasks.isEmpty() && !list->hasSelection())
+        list->selectTask(tasks.first());
     refreshTopButtons();
 }
 
@@ -267,7 +281,7 @@ void DownloadingPage::showDuplicates(int count)
     askUser(text, {tr("OK")});
 }
 
-void DownloadingPage::addTaskRow(SniffTask *task)
+void DownloadingPage::connectTask(SniffTask *task)
 {
     connect(task, &SniffTask::taskStarted, this, &DownloadingPage::onTaskStarted);
     connect(task, &SniffTask::taskSniffed, this, &DownloadingPage::onTaskSniffed);
@@ -276,6 +290,11 @@ void DownloadingPage::addTaskRow(SniffTask *task)
     connect(task, &SniffTask::taskFinished, this, &DownloadingPage::onTaskFinished);
     connect(task, &SniffTask::taskPaused, this, &DownloadingPage::onTaskPaused);
     connect(task, &SniffTask::taskResumed, this, &DownloadingPage::onTaskResumed);
+}
+
+void DownloadingPage::addTaskRow(SniffTask *task)
+{
+    connectTask(task);
     const bool wasEmpty = model->rowCount() == 0;
     model->appendTask(task);
     rows->initRow(task);

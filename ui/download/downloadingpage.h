@@ -59,6 +59,8 @@ protected:
     // The playlist question and dialog; tests answer them.
     virtual int askPlaylistOrClip();
     virtual bool confirmPlaylist(const QString &url, QVariantList *entries, Options *options);
+    // Reads the list files into the manager; the benchmark times the rows without it.
+    virtual void readLists();
     void changeEvent(QEvent *event) override;
 
 private:
@@ -67,6 +69,7 @@ private:
     void addPlaylistWithConfirm(const QString &url);
     AddResult addTask(const QString &url, const Options &options);
     void addTaskRow(SniffTask *task);
+    void connectTask(SniffTask *task);
     void refreshTopButtons();
     void showDuplicates(int count);
     QMenu *buildContextMenu(const SniffTask *task);

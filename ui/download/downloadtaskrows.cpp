@@ -73,6 +73,9 @@ void DownloadTaskRows::showDownloading(const SniffTask *task, float fraction)
     if (value > 0)
         mModel->setBusy(task, false);
     mModel->setProgress(task, value);
+    // Progress is shown whenever there is some, also for a run whose start the row missed.
+    if (value > 0)
+        mModel->setProgressVisible(task, true);
     const QString text = progressDetailText(task->mDownloadingInfo);
     // Before any byte arrives the detail is empty: "Analyzing..." stays.
     if (fraction >= 0.001f || text.size() > 2)
@@ -86,6 +89,8 @@ void DownloadTaskRows::showConverting(const SniffTask *task, float fraction)
     if (value > 0)
         mModel->setBusy(task, false);
     mModel->setProgress(task, value);
+    if (value > 0)
+        mModel->setProgressVisible(task, true);
     mModel->setStatusText(task, QCoreApplication::translate("QObject", "Converting..."));
     refreshButton(task);
 }

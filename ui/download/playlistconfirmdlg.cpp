@@ -52,6 +52,9 @@ PlaylistConfirmDlg::PlaylistConfirmDlg(QWidget *parent)
     mTable->setWordWrap(false);
     mTable->setColumnWidth(0, 30);
     mTable->setColumnWidth(1, 570);
+    // The title takes the width left, so the table never scrolls sideways.
+    mHeader->setSectionResizeMode(1, QHeaderView::Stretch);
+    mTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mTable->setAccessibleName(tr("Title"));
     connect(mHeader, &CheckboxHeader::checkAll, this, &PlaylistConfirmDlg::onCheckAll);
     connect(mModel, &PlaylistEntryModel::rowTickChanged, this, &PlaylistConfirmDlg::onRowTickChanged);

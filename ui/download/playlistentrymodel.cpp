@@ -60,6 +60,13 @@ Qt::ItemFlags PlaylistEntryModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled;
 }
 
+QVariant PlaylistEntryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return QVariant();
+    return section == 1 ? tr("Title") : QString();
+}
+
 void PlaylistEntryModel::setEntries(const QVariantList &entries)
 {
     beginResetModel();

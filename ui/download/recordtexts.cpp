@@ -16,9 +16,24 @@ QString text(const char *source)
     return QCoreApplication::translate("QObject", source);
 }
 
+// The texts of one row read several values of the same record in a row: the last record read
+// is kept, so it is parsed once. A kept copy shares the bytes, so the same data pointer and size
+// mean the same record.
+const QVariantMap &valuesOf(const QByteArray &record)
+{
+    static QByteArray lastRecord;
+    static QVariantMap lastValues;
+    if (record.constData() != lastRecord.constData() || record.size() != lastRecord.size()
+        || record.isEmpty()) {
+        lastRecord = record;
+        lastValues = ToolMessage(record).msgMap();
+    }
+    return lastValues;
+}
+
 QString value(const QByteArray &record, const char *key)
 {
-    return ToolMessage(record).msgMap().value(QLatin1String(key)).toString();
+    return valuesOf(record).value(QLatin1String(key)).toString();
 }
 
 qint64 integerValue(const QByteArray &record, const char *key)

@@ -60,6 +60,9 @@ void ImageButton::setToolTip(const QString &text)
 {
     QAbstractButton::setToolTip(text);
     mIconLabel->setToolTip(text);
+    // A button that shows only a picture is known to screen readers by its tooltip's words.
+    if (mTextLabel->text().isEmpty())
+        setAccessibleName(text);
 }
 
 void ImageButton::setIconPixmap(const QPixmap &pixmap)
@@ -72,6 +75,8 @@ void ImageButton::setLabelText(const QString &text)
 {
     mTextLabel->setText(text);
     mTextLabel->setVisible(!text.isEmpty());
+    // The words on the button name it; without them, its tooltip does.
+    setAccessibleName(text.isEmpty() ? toolTip() : text);
 }
 
 void ImageButton::onToggled(bool checked)

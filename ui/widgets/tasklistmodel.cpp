@@ -232,8 +232,22 @@ TaskRowData *TaskListModel::mutableRow(const SniffTask *task, int *row)
     return *row < 0 ? nullptr : &mRows[*row];
 }
 
+void TaskListModel::fillRows(const std::function<void()> &fill)
+{
+    const int oldBusy = mBusyCount;
+    mQuiet = true;
+    fill();
+    mQuiet = false;
+    if (!mRows.isEmpty())
+        emit dataChanged(index(0), index(mRows.size() - 1));
+    if (mBusyCount != oldBusy)
+        emit busyCountChanged(mBusyCount);
+}
+
 void TaskListModel::changed(int row, const QVector<int> &roles)
 {
+    if (mQuiet)
+        return;
     const QModelIndex at = index(row);
     emit dataChanged(at, at, roles);
 }
@@ -252,5 +266,6 @@ void TaskListModel::rebuildIndex() const
 void TaskListModel::adjustBusy(int delta)
 {
     mBusyCount += delta;
-    emit busyCountChanged(mBusyCount);
+    if (!mQuiet)
+        emit busyCountChanged(mBusyCount);
 }

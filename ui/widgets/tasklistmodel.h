@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class SniffTask;
 
 // What a task row shows, kept by the model so painting never parses a tool record.
@@ -68,6 +70,9 @@ public:
     void setBusy(const SniffTask *task, bool busy);
     // Repaints the row after a change the model does not hold (a cover, the task's status).
     void refreshRow(const SniffTask *task);
+    // Runs fill, which may change any number of rows through the setters above, and announces
+    // the changes once: filling thousands of rows costs one repaint, not one per setter.
+    void fillRows(const std::function<void()> &fill);
 
 signals:
     void busyCountChanged(int count);
@@ -83,4 +88,5 @@ private:
     mutable QHash<const SniffTask *, int> mIndex;
     mutable bool mIndexStale = false;
     int mBusyCount = 0;
+    bool mQuiet = false;
 };

@@ -212,13 +212,16 @@ void TaskListView::leaveEvent(QEvent *event)
 
 void TaskListView::contextMenuEvent(QContextMenuEvent *event)
 {
-    SniffTask *task = taskAt(event->pos());
+    // From the keyboard the menu is about the current row, shown at that row.
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = keyboard ? currentIndex() : indexAt(event->pos());
+    auto *task = index.data(TaskListModel::TaskRole).value<SniffTask *>();
     if (!task)
         return;
-    const QModelIndex index = viewIndexOf(task);
     if (selectionModel() && !selectionModel()->isSelected(index))
         selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-    emit contextMenuRequested(task, event->globalPos());
+    const QPoint global = keyboard ? viewport()->mapToGlobal(visualRect(index).center()) : event->globalPos();
+    emit contextMenuRequested(task, global);
 }
 
 bool TaskListView::viewportEvent(QEvent *event)
