@@ -68,13 +68,12 @@ void ConvertedPage::attachManager()
 {
     connect(mgr, &SniffMgr::mgrAddDownloadedTask_c, this, &ConvertedPage::onMgrAddDownloadedTask);
     const QList<SniffTask *> tasks = mgr->convertedTasks();
-    // Filled while nothing listens, then shown with one reset: thousands of rows cost no
-    // per-row signal through the filter and the view.
-    mProxy->setSourceModel(nullptr);
     mModel->setTasks(tasks);
-    for (const SniffTask *task : tasks)
-        describe(task);
-    mProxy->setSourceModel(mModel);
+    // One announcement for the whole list, not one per row through the filter and the view.
+    mModel->fillRows([this, &tasks] {
+        for (const SniffTask *task : tasks)
+            describe(task);
+    });
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
@@ -302,8 +301,10 @@ void ConvertedPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         const QList<SniffTask *> tasks = mModel->tasks();
-        for (const SniffTask *task : tasks)
-            describe(task);
+        mModel->fillRows([this, &tasks] {
+            for (const SniffTask *task : tasks)
+                describe(task);
+        });
     }
     QWidget::changeEvent(event);
 }
