@@ -179,8 +179,14 @@ QByteArray mediaInfoWithThumbnailSize(const QByteArray &mediaInfo, const QSize &
         return mediaInfo;
     if (picture.size() == size)
         return mediaInfo;
-    msg.insert(QStringLiteral("thumbnail"),
-               pngBase64(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    // A cover this small is stored as JPEG: a few KB where a PNG of a video frame takes ten.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32)
+        .save(&buffer, "JPEG", 85);
+    msg.insert(QStringLiteral("thumbnail"), QString::fromLatin1(bytes.toBase64()));
     message.insert(QStringLiteral("msg"), msg);
     return mediaInfoBytes(message);
 }

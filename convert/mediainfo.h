@@ -44,7 +44,7 @@ QString mediaInfoQuality(const QByteArray &mediaInfo);
 QString mediaInfoThumbnail(const QByteArray &mediaInfo); // Base64 of a picture
 
 // The message with its picture scaled to size (smooth, aspect ratio ignored as the probe does)
-// and stored again as PNG: every saved record then carries a picture of the size the rows
-// show, not the probe's larger frame. A message without a picture, or that is not a media-info
-// message, comes back unchanged.
+// and stored again as JPEG: every saved record then carries a picture of the size the rows
+// show, a few KB instead of the probe's larger PNG frame. Readers take either format. A message
+// without a picture, or that is not a media-info message, comes back unchanged.
 QByteArray mediaInfoWithThumbnailSize(const QByteArray &mediaInfo, const QSize &size);

@@ -68,9 +68,12 @@ void ConvertedPage::attachManager()
 {
     connect(mgr, &SniffMgr::mgrAddDownloadedTask_c, this, &ConvertedPage::onMgrAddDownloadedTask);
     const QList<SniffTask *> tasks = mgr->convertedTasks();
-    mModel->setTasks(tasks); // one reset for the whole list
-    for (const SniffTask *task : tasks)
-        describe(task);
+    mModel->setTasks(tasks);
+    // One announcement for the whole list, not one per row through the filter and the view.
+    mModel->fillRows([this, &tasks] {
+        for (const SniffTask *task : tasks)
+            describe(task);
+    });
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
@@ -298,8 +301,10 @@ void ConvertedPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         const QList<SniffTask *> tasks = mModel->tasks();
-        for (const SniffTask *task : tasks)
-            describe(task);
+        mModel->fillRows([this, &tasks] {
+            for (const SniffTask *task : tasks)
+                describe(task);
+        });
     }
     QWidget::changeEvent(event);
 }

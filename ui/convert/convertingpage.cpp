@@ -123,10 +123,12 @@ void ConvertingPage::loadTasks()
     const QList<SniffTask *> tasks = mgr->convertingTasks();
     const bool wasEmpty = mModel->rowCount() == 0;
     mModel->appendTasks(tasks); // one insertion for the whole list
-    for (SniffTask *task : tasks) {
-        connectTask(task);
-        refreshRow(task);
-    }
+    mModel->fillRows([this, &tasks] {
+        for (SniffTask *task : tasks) {
+            connectTask(task);
+            refreshRow(task);
+        }
+    });
     if (wasEmpty && !tasks.isEmpty())
         list->selectTask(tasks.first());
     refreshTopButtons();
@@ -557,8 +559,10 @@ void ConvertingPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange && mModel) {
         list->setAccessibleName(tr("Converting"));
         const QList<SniffTask *> tasks = mModel->tasks();
-        for (SniffTask *task : tasks)
-            refreshRow(task);
+        mModel->fillRows([this, &tasks] {
+            for (SniffTask *task : tasks)
+                refreshRow(task);
+        });
     }
     QWidget::changeEvent(event);
 }

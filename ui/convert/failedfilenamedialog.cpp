@@ -34,7 +34,7 @@ FailedfilenameDialog::FailedfilenameDialog(QWidget *parent)
     setFixedSize(500, 280);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
                    | Qt::WindowCloseButtonHint);
-    setStyleSheet(QLatin1String(kDialogStyle));
+    setStyleSheet(QLatin1String(kDialogStyle) + QLatin1Char('\n') + QLatin1String(kButtonStyle));
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("label_2"));
@@ -46,7 +46,6 @@ FailedfilenameDialog::FailedfilenameDialog(QWidget *parent)
     mText->setStyleSheet(QStringLiteral("color: rgb(255, 85, 0);"));
     mList->setObjectName(QStringLiteral("listWidget"));
     mButtons->setObjectName(QStringLiteral("buttonBox"));
-    mButtons->setStyleSheet(QLatin1String(kButtonStyle));
     connect(mButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -230,7 +230,11 @@ void PerfilesDialog::onExOperatorFinished(MediaSniffOperator *eopr)
 void PerfilesDialog::endBatch()
 {
     hide();
-    const QList<SniffTask *> finished = mFinished;
+    QList<SniffTask *> finished;
+    for (const QPointer<SniffTask> &task : qAsConst(mFinished)) {
+        if (task)
+            finished += task.data();
+    }
     mFinished.clear();
     mFiles.clear();
     mBusy = false;

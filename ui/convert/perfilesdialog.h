@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
@@ -59,7 +60,8 @@ private:
     void showCount();
 
     SniffMgr *mgr;
-    QList<SniffTask *> mFinished;
+    // Guarded: an accepted task's row may be deleted, and its task with it, before the batch ends.
+    QList<QPointer<SniffTask>> mFinished;
     int mTotal = 0;
     int mSucceeded = 0;
     int mFailed = 0;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -152,6 +153,21 @@ private slots:
         QCOMPARE(picture.size(), QSize(100, 60));
         QCOMPARE(mPage->listView()->selectedTasks(), QList<SniffTask *>{mMgr->convertingTasks().first()});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(convertListPath()), 5000);
+    }
+
+    // The user deletes the first accepted row while the batch goes on: the batch's end does not
+    // touch the deleted task.
+    void deletingARowBeforeItsBatchEnds()
+    {
+        mPage->addFiles({mMedia->path(QStringLiteral("one.mp3")), mMedia->path(QStringLiteral("two.mp4"))});
+        QTRY_COMPARE_WITH_TIMEOUT(mPage->taskModel()->rowCount(), 1, 60000);
+        QPointer<SniffTask> first = mPage->taskModel()->taskAt(0);
+        QVERIFY(mPage->perfilesDialog()->isBusy());
+        mMgr->removeConvertingTask(first);
+        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!mPage->perfilesDialog()->isBusy(), 60000);
+        QCOMPARE(mPage->taskModel()->rowCount(), 1);
+        QVERIFY(!failedList());
     }
 
     void probeWithoutStreamsIsListedAsFailed()

@@ -1,0 +1,289 @@
+// Figures of the convert pages: showing and searching thousands of finished conversions, the
+// memory their rows take, the size of a stored record, and adding a batch of files against
+// running ffprobe and the still frames by hand, with the longest stall of the event loop.
+//
+// Run: convertpages_bench [files to add, default 100] [finished tasks, default 5000]
+
+#include "app/appfolders.h"
+#include "app/settingsdefaults.h"
+#include "convert/mediainfo.h"
+#include "convert/mediatools.h"
+#include "engine/sniffmgr.h"
+#include "engine/snifftask.h"
+#include "engine/tasklistfile.h"
+#include "tests/common/ffmpegfixture.h"
+#include "tests/common/testenvironment.h"
+#include "ui/convert/convertedpage.h"
+#include "ui/convert/convertingpage.h"
+#include "ui/convert/mediainfocover.h"
+#include "ui/convert/perfilesdialog.h"
+#include "ui/widgets/tasklistmodel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * 4096.0 / (1024.0 * 1024.0);
+}
+
+// CPU time of the calling thread: what the GUI thread itself spends, whatever the machine's load.
+double threadCpuMs()
+{
+    timespec spec{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
+    return spec.tv_sec * 1e3 + spec.tv_nsec / 1e6;
+}
+
+double ms(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// A still frame full of detail, as a probe takes it from a video.
+QImage detailedFrame(int seed)
+{
+    QImage frame(200, 120, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb((x * 37 + y * 11 + seed) % 256, (x * y + seed) % 256, ((x ^ y) + seed) % 256));
+    return frame;
+}
+
+QByteArray probedRecord(const QString &file, int seed)
+{
+    const QJsonObject probe{{QStringLiteral("streams"), QJsonArray()},
+                            {QStringLiteral("format"), QJsonObject{{QStringLiteral("duration"), QStringLiteral("215.9")},
+                                                                   {QStringLiteral("bit_rate"), QStringLiteral("320000")},
+                                                                   {QStringLiteral("size"), QStringLiteral("8636000")}}}};
+    return mediaInfoBytes(buildMediaInfo(file, probe, detailedFrame(seed)));
+}
+
+void benchFinishedList(int count)
+{
+    std::printf("\n== %d finished conversions ==\n", count);
+    const QByteArray full = probedRecord(QStringLiteral("/m/a.mp4"), 1);
+    const QByteArray small = mediaInfoWithThumbnailSize(full, kConvertCoverSize);
+    std::printf("media-info record: %d bytes with the probe's frame, %d bytes at the rows' size\n",
+                int(full.size()), int(small.size()));
+
+    QObject holder;
+    QList<SniffTask *> tasks;
+    const char *words[] = {"live", "demo", "studio", "session", "take", "mix", "radio", "edit"};
+    for (int i = 0; i < count; ++i) {
+        auto *task = new SniffTask(&holder, RestoredTaskKind);
+        const QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 8]), QLatin1String(words[(i / 8) % 8])).arg(i);
+        task->mUrl = QStringLiteral("/media/sources/") + name + QLatin1String(".mp4");
+        task->mStatus = Finished;
+        task->mMediaInfo = mediaInfoWithThumbnailSize(probedRecord(task->mUrl, i), kConvertCoverSize);
+        task->mSniffInfo = QByteArray(R"({"type":"sniff","msg":{"filepath":"/music/)") + name.toUtf8() + ".mp3\"}}";
+        task->mFinishedInfo = R"({"type":"finished","msg":{"ret_code":0,"duration":"215","filesize":"8636000","filetype":"mp3","quality":"320Kb/s"}})";
+        tasks << task;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    saveList(tasks, convertDoneListPath());
+    std::printf("list file: %.1f MB, saved in %.0f ms\n", QFileInfo(convertDoneListPath()).size() / 1048576.0, ms(timer));
+    qDeleteAll(tasks);
+
+    SniffMgr mgr;
+    timer.restart();
+    mgr.loadConvertLists();
+    std::printf("list file read: %.0f ms\n", ms(timer));
+
+    const double before = residentMB();
+    timer.restart();
+    double cpu = threadCpuMs();
+    ConvertedPage page(nullptr, &mgr);
+    page.resize(900, 700);
+    page.attachManager();
+    page.show();
+    page.grab(); // the first complete paint
+    std::printf("shown: %.1f ms (goal 300), %.1f ms of GUI thread CPU\n", ms(timer), threadCpuMs() - cpu);
+    QApplication::processEvents();
+    std::printf("rows: %.1f MB resident for the page (goal 100)\n", residentMB() - before);
+
+    double worst = 0;
+    double worstCpu = 0;
+    const QString typed = QStringLiteral("live demo 1");
+    for (int n = 1; n <= typed.size(); ++n) {
+        timer.restart();
+        cpu = threadCpuMs();
+        page.onSearchTextChanged(typed.left(n));
+        page.grab();
+        worst = qMax(worst, ms(timer));
+        worstCpu = qMax(worstCpu, threadCpuMs() - cpu);
+    }
+    for (int n = typed.size() - 1; n >= 0; --n) {
+        timer.restart();
+        cpu = threadCpuMs();
+        page.onSearchTextChanged(typed.left(n));
+        page.grab();
+        worst = qMax(worst, ms(timer));
+        worstCpu = qMax(worstCpu, threadCpuMs() - cpu);
+    }
+    std::printf("search keystroke with repaint: %.1f ms at worst (goal 50), %.1f ms of CPU at worst\n", worst,
+                worstCpu);
+}
+
+QStringList makeSources(int count)
+{
+    const QString folder = QDir::homePath() + QLatin1String("/sources");
+    QDir().mkpath(folder);
+    const QString tone = folder + QLatin1String("/tone.mp3");
+    const QString clip = folder + QLatin1String("/clip.mp4");
+    runFfmpeg(lavfi(QStringLiteral("sine=duration=2")) + QStringList{QStringLiteral("-b:a"), QStringLiteral("64k"), tone});
+    runFfmpeg(lavfi(QStringLiteral("testsrc=duration=2:size=320x240:rate=10")) + lavfi(QStringLiteral("sine=duration=2"))
+              + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                            QStringLiteral("-shortest"), clip});
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const bool video = i % 2;
+        const QString file = folder + QStringLiteral("/file%1.%2").arg(i).arg(video ? QLatin1String("mp4") : QLatin1String("mp3"));
+        QFile::copy(video ? clip : tone, file);
+        files << file;
+    }
+    return files;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    return process.waitForFinished(30000);
+}
+
+// What a probe runs, one file after the other, without any application around it.
+double byHand(const QStringList &files)
+{
+    const QString ffmpeg = mediaToolProgram(QStringLiteral("ffmpeg"));
+    const QString ffprobe = mediaToolProgram(QStringLiteral("ffprobe"));
+    const QString png = QDir::homePath() + QLatin1String("/frame.png");
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &file : files) {
+        const QString input = mediaToolPath(file);
+        run(ffmpeg, {QStringLiteral("-i"), input, QStringLiteral("-vframes"), QStringLiteral("1"), QStringLiteral("-y"), png});
+        run(ffprobe, {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"), QStringLiteral("json"),
+                      QStringLiteral("-show_format"), QStringLiteral("-show_streams"), input});
+        QStringList second{QStringLiteral("-i"), input, QStringLiteral("-vframes"), QStringLiteral("1"), QStringLiteral("-y"), png};
+        if (file.endsWith(QLatin1String(".mp4")))
+            second = QStringList{QStringLiteral("-ss"), QStringLiteral("1")} + second;
+        run(ffmpeg, second);
+    }
+    return ms(timer);
+}
+
+// The event loop's longest stall: the largest gap between ticks of a 5 ms timer.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        mTicker.setInterval(5);
+        QObject::connect(&mTicker, &QTimer::timeout, [this] {
+            const qint64 now = mClock.nsecsElapsed();
+            mWorst = qMax(mWorst, now - mLast);
+            mLast = now;
+        });
+    }
+    void start()
+    {
+        mWorst = mLast = 0;
+        mClock.start();
+        mTicker.start();
+    }
+    double stop()
+    {
+        mTicker.stop();
+        return double(mWorst) / 1e6;
+    }
+
+private:
+    QTimer mTicker;
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    qint64 mWorst = 0;
+};
+
+void benchAddingFiles(int count)
+{
+    std::printf("\n== adding %d files ==\n", count);
+    const QStringList files = makeSources(count);
+
+    SniffMgr mgr;
+    ConvertingPage page(nullptr, &mgr);
+    page.resize(900, 700);
+    page.attachManager();
+    page.show();
+    QApplication::processEvents();
+
+    StallMeter meter;
+    meter.start();
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("longest stall of the idle loop (the machine's own noise): %.1f ms\n", meter.stop());
+
+    // Rounds alternate between the two, so that a busy moment of the machine weighs on both.
+    const int rounds = 4;
+    double hand = 0;
+    double added = 0;
+    double worstStall = 0;
+    double guiCpu = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const QStringList chunk = files.mid(round * count / rounds, (round + 1) * count / rounds - round * count / rounds);
+        hand += byHand(chunk);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuBefore = threadCpuMs();
+        meter.start();
+        page.addFiles(chunk);
+        QSignalSpy done(page.perfilesDialog(), &PerfilesDialog::prelistfinished);
+        while (done.isEmpty())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        worstStall = qMax(worstStall, meter.stop());
+        guiCpu += threadCpuMs() - cpuBefore;
+        added += ms(timer);
+    }
+    std::printf("ffprobe and still frames by hand: %.0f ms\n", hand);
+    std::printf("added through the page: %.0f ms, %d rows\n", added, page.taskModel()->rowCount());
+    std::printf("ratio to by hand: %.2f (goal 1.2)\n", added / hand);
+    std::printf("longest event-loop stall while adding: %.1f ms (goal under 50)\n", worstStall);
+    std::printf("GUI thread CPU while adding: %.1f ms per file (the stall meter's own ticks included)\n",
+                guiCpu / count);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    initSettingsDefaults();
+    qRegisterMetaType<QList<SniffTask *>>();
+    const int files = argc > 1 ? QByteArray(argv[1]).toInt() : 100;
+    const int finished = argc > 2 ? QByteArray(argv[2]).toInt() : 5000;
+    if (finished > 0)
+        benchFinishedList(finished);
+    if (files > 0)
+        benchAddingFiles(files);
+    return 0;
+}
