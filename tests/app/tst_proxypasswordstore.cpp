@@ -168,6 +168,25 @@ private slots:
         QVERIFY(!settingsFileText().contains(QLatin1String("typed in")));
     }
 
+    void dialogShowsAPasswordThatArrivesLate()
+    {
+        if (!withKeyring())
+            QSKIP("runs with a keyring");
+        QVERIFY(saved(QStringLiteral("arrives late")));
+        ProxyCredentials::setPassword(QString());
+        PreferencesDlg dialog;
+        QLineEdit *password = nullptr;
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+            if (edit->accessibleName() == QLatin1String("Password"))
+                password = edit;
+        }
+        QVERIFY(password && password->text().isEmpty());
+        QSignalSpy spy(ProxyPasswordStore::instance(), &ProxyPasswordStore::loadFinished);
+        ProxyPasswordStore::instance()->load();
+        QVERIFY(spy.wait(40000));
+        QCOMPARE(password->text(), QStringLiteral("arrives late"));
+    }
+
     void withoutKeyringThePasswordLastsTheRun()
     {
         if (withKeyring())

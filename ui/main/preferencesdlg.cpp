@@ -234,6 +234,12 @@ QWidget *PreferencesDlg::buildProxyTab()
     updatePasswordNote();
     connect(ProxyPasswordStore::instance(), &ProxyPasswordStore::saveFinished, this,
             &PreferencesDlg::updatePasswordNote);
+    // The keyring may answer only after the dialog opened; what the user typed stays.
+    connect(ProxyPasswordStore::instance(), &ProxyPasswordStore::loadFinished, this, [this] {
+        if (!mProxyPassword->isModified())
+            mProxyPassword->setText(ProxyCredentials::password());
+        updatePasswordNote();
+    });
     return tab;
 }
 
