@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +13,8 @@ void openLocalFile(const QString &path);
 // answers on the session bus, opens the containing folder instead. Never blocks.
 void showInFolder(const QString &path);
 
+// The lyric languages as stored in the settings, in the order they are offered.
+QStringList subtitleLanguages();
 // Lyric language as stored in the settings -> code for the downloader tool; "en" when unknown.
 QString subtitleLanguageCode(const QString &languageName);
 

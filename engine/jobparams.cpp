@@ -1,6 +1,7 @@
 #include "engine/jobparams.h"
 
 #include "app/appfolders.h"
+#include "app/proxycredentials.h"
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
 #include "engine/toolprogram.h"
@@ -56,8 +57,8 @@ QJsonObject proxyParams()
     }
     proxy.insert(QStringLiteral("username"),
                  login ? settings.value(kProxy_Setting_Login).toString() : QString());
-    proxy.insert(QStringLiteral("password"),
-                 login ? settings.value(kProxy_Setting_Password).toString() : QString());
+    // The password comes from the keyring through the credentials of the run, never the file.
+    proxy.insert(QStringLiteral("password"), login ? ProxyCredentials::password() : QString());
     return proxy;
 }
 

@@ -1,4 +1,5 @@
 #include "app/appfolders.h"
+#include "app/proxypasswordstore.h"
 #include "app/settingsdefaults.h"
 #include "app/singleinstanceguard.h"
 #include "app/terminationsignals.h"
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
     case SingleInstanceGuard::Result::Acquired:
         break;
     }
+
+    // Asynchronous: a keyring that is slow to answer never holds up the window.
+    ProxyPasswordStore::instance()->load();
 
     int exitCode = 0;
     {

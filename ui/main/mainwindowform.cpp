@@ -1,5 +1,7 @@
 #include "ui/main/mainwindowform.h"
 
+#include "ui/widgets/pixmaphelpers.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,9 +72,11 @@ const char kWindowStyle[] =
     "#w_blist QToolButton:hover{background:#3FA0D3;}"
     "#w_blist QToolButton:checked{background:#FFFFFF;color:#2F93C9;}"
     "#w_title{background:#FFFFFF;border-bottom:1px solid #E3E7EC;}"
-    "#page_download QPushButton:checkable,#page_convert QPushButton:checkable{border:none;"
+    "#pb_downloading,#pb_doenloaded,#pb_converting,#pb_converted{border:none;"
     "border-bottom:2px solid transparent;color:#5A6270;background:transparent;padding:0 12px;}"
-    "#page_download QPushButton:checked,#page_convert QPushButton:checked{"
+    "#pb_downloading:hover,#pb_doenloaded:hover,#pb_converting:hover,#pb_converted:hover{"
+    "color:#107DBB;}"
+    "#pb_downloading:checked,#pb_doenloaded:checked,#pb_converting:checked,#pb_converted:checked{"
     "border-bottom:2px solid #2F93C9;color:#2F93C9;}"
     "#pb_paseeurl,#pb_convertall,#pb_showfile{color:#FFFFFF;background:#2F93C9;border:none;"
     "border-radius:3px;padding:5px 14px;}"
@@ -149,7 +153,12 @@ void MainWindowForm::setupLeftBar(QWidget *parent)
         auto *tab = named(new QToolButton(w_blist), name);
         tab->setCheckable(true);
         tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        tab->setIcon(QIcon(QLatin1String(icon)));
+        // White on the blue bar, blue on the white of the chosen tab.
+        const QPixmap image{QLatin1String(icon)};
+        QIcon states;
+        states.addPixmap(image, QIcon::Normal, QIcon::Off);
+        states.addPixmap(tintPixmap(image, QColor(0x2F, 0x93, 0xC9)), QIcon::Normal, QIcon::On);
+        tab->setIcon(states);
         tab->setIconSize(QSize(22, 22));
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         tab->setFixedHeight(46);

@@ -1,9 +1,22 @@
 #include "ui/main/preferencesentry.h"
 
-#include <QDebug>
+#include "ui/main/preferencesdlg.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyleHints>
 
 void showPreferencesDialog()
 {
-    // Replaced by the real dialog: create without parent, centre, run modally, delete.
-    qDebug() << "showPreferencesDialog: no Preferences dialog yet";
+    PreferencesDlg dialog;
+    dialog.adjustSize();
+    if (!QGuiApplication::styleHints()->showIsFullScreen()
+        && !QGuiApplication::styleHints()->showIsMaximized()) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            dialog.move(area.x() + (area.width() - dialog.width()) / 2,
+                        area.y() + (area.height() - dialog.height()) / 2);
+        }
+    }
+    dialog.exec();
 }

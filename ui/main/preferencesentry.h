@@ -1,5 +1,5 @@
 #pragma once
 
-// Opens the Preferences dialog modally. The dialog itself comes with the Preferences work;
-// until then this entry point is a stub that only notes the request in the debug output.
+// Opens the Preferences dialog modally, centred in the available desktop area, and deletes it
+// when it closes.
 void showPreferencesDialog();

@@ -6,6 +6,7 @@
 #include "tests/analytics/hitrecorder.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/main/modalwatcher.h"
+#include "tests/ui/main/urlcatcher.h"
 #include "ui/main/appmenu.h"
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/languagesettings.h"
@@ -22,23 +23,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
-
-// Receives what the window asks the desktop to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 // Puts every text of the window's context in brackets, so a re-translation shows.
 class MarkingTranslator : public QTranslator

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+class FolderRow;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Edits the preferences: the concurrency limits, the one-click format, quality and lyric
+// language, the download options, the two output folders and the HTTP proxy. Reads the
+// settings when built, writes them all on Apply and pushes the limits to the task manager.
+class PreferencesDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PreferencesDlg(QWidget *parent = nullptr);
+
+    QDialogButtonBox *buttonBox() const { return mButtons; }
+
+protected slots:
+    void accept() override;
+    void onClicked(QAbstractButton *btn);
+    void authEnableChanged(int state);
+    void proxyEnableChanged(int state);
+    void onMediaTypeChanged(int index);
+
+private:
+    QWidget *buildDownloadTab();
+    QWidget *buildProxyTab();
+    QWidget *buildConvertTab();
+    void fillQuality(bool bitRates);
+    void loadProxyAddress();
+    void updatePasswordNote();
+
+    QDialogButtonBox *mButtons = nullptr;
+    QComboBox *mDownloadMax = nullptr;
+    QComboBox *mFormat = nullptr;
+    QComboBox *mQuality = nullptr;
+    QComboBox *mLyric = nullptr;
+    QCheckBox *mAutoLyric = nullptr;
+    QCheckBox *mResumeOnStartup = nullptr;
+    QCheckBox *mReadCookie = nullptr;
+    FolderRow *mDownloadDir = nullptr;
+    QComboBox *mConvertMax = nullptr;
+    FolderRow *mConvertDir = nullptr;
+    QCheckBox *mProxyEnable = nullptr;
+    QLineEdit *mProxyHost = nullptr;
+    QLineEdit *mProxyPort = nullptr;
+    QCheckBox *mProxyAuth = nullptr;
+    QLineEdit *mProxyLogin = nullptr;
+    QLineEdit *mProxyPassword = nullptr;
+    QLabel *mPasswordNote = nullptr;
+};
