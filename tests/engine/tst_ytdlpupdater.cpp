@@ -211,6 +211,7 @@ private slots:
         QTest::newRow("program not found") << "404" << "HTTP 404";
         QTest::newRow("stalled transfer") << "stall" << "stopped sending";
         QTest::newRow("not https") << "plainhttp" << "not https";
+        QTest::newRow("fails its test run") << "selftest" << "failed its test run";
     }
 
     void faultsKeepTheOldVersion()
@@ -416,7 +417,11 @@ private:
     void publish(const QString &name, const QString &fault)
     {
         const QString folder = mServed + QLatin1Char('/') + name;
-        QByteArray hash = fileSha256(mZipapp);
+        // A signed program that knows its version and nothing else.
+        const QString broken = folder + QLatin1String("/yt-dlp");
+        if (fault == QLatin1String("selftest"))
+            QVERIFY(writeFile(broken, "#!/bin/sh\necho " + kNew.toUtf8() + "\nexit 1\n"));
+        QByteArray hash = fileSha256(fault == QLatin1String("selftest") ? broken : mZipapp);
         if (fault == QLatin1String("checksum"))
             hash = QCryptographicHash::hash("another program", QCryptographicHash::Sha256).toHex();
         const QByteArray sums = hash + "  yt-dlp\n" + QByteArray(64, 'a') + "  yt-dlp.exe\n";
@@ -429,6 +434,8 @@ private:
 
         QString program = served(QStringLiteral("yt-dlp"));
         if (fault == QLatin1String("404"))
+            program = served(name + QLatin1String("/missing-yt-dlp"));
+        else if (fault == QLatin1String("selftest"))
             program = served(name + QLatin1String("/yt-dlp"));
         else if (fault == QLatin1String("stall"))
             program = served(QStringLiteral("hang/yt-dlp"));
