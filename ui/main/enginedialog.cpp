@@ -3,6 +3,7 @@
 #include "engine/jsruntime.h"
 #include "engine/ytdlpautoupdate.h"
 #include "engine/ytdlpchoice.h"
+#include "engine/ytdlprelease.h"
 #include "engine/ytdlpstore.h"
 #include "engine/ytdlpupdater.h"
 #include "engine/ytdlpversionprobe.h"
@@ -62,7 +63,11 @@ EngineDialog::EngineDialog(QWidget *parent)
     connect(mUpdateButton, &QPushButton::clicked, this, &EngineDialog::startUpdate);
     connect(mRollBackButton, &QPushButton::clicked, this, &EngineDialog::rollBack);
     connect(mCloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(mUpdater, &YtDlpUpdater::latestFound, this, [this](const QString &version) { mLatest->setText(version); });
+    connect(mUpdater, &YtDlpUpdater::latestFound, this, [this](const QString &version) {
+        const QString inUse = YtDlpChoice::current().version;
+        const bool newer = !inUse.isEmpty() && YtDlpRelease::compareVersions(version, inUse) > 0;
+        mLatest->setText(newer ? tr("%1, newer than the one in use").arg(version) : version);
+    });
     connect(mUpdater, &YtDlpUpdater::stepChanged, mStatus, &QLabel::setText);
     connect(mUpdater, &YtDlpUpdater::progressed, this, [this](qint64 received, qint64 total) {
         mProgress->setRange(0, total > 0 ? 1000 : 0);
