@@ -8,14 +8,15 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
-# Debian 12 packages: the toolchain and libraries, the tools the application drives,
-# and what the tests run (a private X server with a window manager, a D-Bus mock, a keyring).
+# Debian 12 packages: the toolchain and libraries, the tools the application drives (gpgv
+# checks yt-dlp updates), and what the tests run (a private X server with a window manager,
+# a D-Bus mock, a keyring, gpg to sign test releases).
 packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libspdlog-dev libfmt-dev qtkeychain-qt5-dev libsecret-1-0
-    ffmpeg yt-dlp fonts-noto-cjk
-    dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring
+    ffmpeg yt-dlp gpgv fonts-noto-cjk
+    dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     desktop-file-utils appstream dpkg-dev  # checks of the installed layout and the .deb
 )
 

@@ -73,6 +73,8 @@ void JsRuntime::search()
         mNode = nullptr;
         finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
     });
+    // A node that hangs counts as none.
+    QTimer::singleShot(10 * 1000, mNode, &QProcess::kill);
     mNode->start(node, {QStringLiteral("--version")});
 }
 

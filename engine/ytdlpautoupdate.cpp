@@ -37,9 +37,14 @@ QString YtDlpAutoUpdate::lastLine()
     return lastTold();
 }
 
-void YtDlpAutoUpdate::start(std::function<bool()> downloadsRunning)
+void YtDlpAutoUpdate::setDownloadsRunning(std::function<bool()> downloadsRunning)
 {
     mDownloadsRunning = std::move(downloadsRunning);
+}
+
+void YtDlpAutoUpdate::start(std::function<bool()> downloadsRunning)
+{
+    setDownloadsRunning(std::move(downloadsRunning));
     (new JsRuntime(this))->search();
     (new YtDlpVersionProbe(this))->probe(YtDlpChoice::current().program);
     // A look an hour after the day is up is soon enough; the first one waits for the start to settle.

@@ -20,6 +20,7 @@ public:
 
     // downloadsRunning tells whether a download runs now; checked before every look.
     void start(std::function<bool()> downloadsRunning);
+    void setDownloadsRunning(std::function<bool()> downloadsRunning);
     // Looks now when a look is due and allowed; true when it started one.
     bool checkIfDue();
 

@@ -38,6 +38,14 @@ YtDlpSelfTest::~YtDlpSelfTest()
 QProcess *YtDlpSelfTest::startProcess(const QString &program, const QStringList &arguments)
 {
     mProcess = new QProcess(this);
+    // The page is on this machine: a proxy from the environment would only stand in the way.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QStringList names = environment.keys();
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1String("_proxy"), Qt::CaseInsensitive))
+            environment.remove(name);
+    }
+    mProcess->setProcessEnvironment(environment);
     connect(mProcess, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             finish(false, tr("%1 could not be started: %2").arg(program, mProcess->errorString()));

@@ -220,6 +220,8 @@ void YtDlpUpdater::discardProgram()
 void YtDlpUpdater::fail(const QString &error)
 {
     discardProgram();
+    if (mMode == Mode::Check)
+        return finish(false, tr("The newest yt-dlp is not known: %1").arg(error));
     const QString current = YtDlpStore().current();
     finish(false, current.isEmpty() ? tr("yt-dlp not updated: %1").arg(error)
                                     : tr("yt-dlp not updated, %1 stays in use: %2").arg(current, error));

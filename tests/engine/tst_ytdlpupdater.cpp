@@ -3,6 +3,7 @@
 #include "engine/jobparams.h"
 #include "engine/jsruntime.h"
 #include "engine/toolprogram.h"
+#include "engine/ytdlpautoupdate.h"
 #include "engine/ytdlpchoice.h"
 #include "engine/ytdlprelease.h"
 #include "engine/ytdlpstore.h"
@@ -210,6 +211,7 @@ private slots:
         QTest::newRow("program not found") << "404" << "HTTP 404";
         QTest::newRow("stalled transfer") << "stall" << "stopped sending";
         QTest::newRow("not https") << "plainhttp" << "not https";
+        QTest::newRow("fails its test run") << "selftest" << "failed its test run";
     }
 
     void faultsKeepTheOldVersion()
@@ -292,6 +294,71 @@ private slots:
         QCOMPARE(YtDlpChoice::current().isUserSet(), !setting.isEmpty() || !environment.isEmpty());
     }
 
+    void dailyCheckRule_data()
+    {
+        QTest::addColumn<int>("hoursAgo"); // -1: never
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<bool>("userSet");
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<bool>("looks");
+        QTest::newRow("never looked") << -1 << true << false << false << true;
+        QTest::newRow("a day ago") << 25 << true << false << false << true;
+        QTest::newRow("an hour ago") << 1 << true << false << false << false;
+        QTest::newRow("clock set back") << -30 << true << false << false << true;
+        QTest::newRow("turned off") << 25 << false << false << false << false;
+        QTest::newRow("user's yt-dlp") << 25 << true << true << false << false;
+        QTest::newRow("download running") << 25 << true << false << true << false;
+    }
+
+    void dailyCheckRule()
+    {
+        QFETCH(int, hoursAgo);
+        QFETCH(bool, autoUpdate);
+        QFETCH(bool, userSet);
+        QFETCH(bool, downloading);
+        QFETCH(bool, looks);
+        QSettings settings;
+        // Nothing listens there: a look fails at once, and says so.
+        settings.setValue(kEngine_ReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
+        settings.setValue(kEngine_AutoUpdate, autoUpdate);
+        if (userSet)
+            settings.setValue(kTool_YtDlpPath, QStringLiteral("/opt/yt-dlp"));
+        if (hoursAgo != -1) {
+            // -30 stands for a last look 30 hours in the future.
+            const qint64 seconds = hoursAgo == -30 ? -30 * 3600 : qint64(hoursAgo) * 3600;
+            settings.setValue(kEngine_LastCheck, QDateTime::currentDateTimeUtc().addSecs(-seconds).toString(Qt::ISODate));
+        }
+        YtDlpAutoUpdate daily(nullptr);
+        daily.setDownloadsRunning([downloading] { return downloading; });
+        QSignalSpy told(&daily, &YtDlpAutoUpdate::told);
+        QCOMPARE(daily.checkIfDue(), looks);
+        if (!looks)
+            return;
+        QVERIFY(told.wait(30000));
+        QVERIFY(told.first().first().toString().contains(kOld));
+        const QDateTime last = QDateTime::fromString(QSettings().value(kEngine_LastCheck).toString(), Qt::ISODate);
+        QVERIFY(qAbs(last.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QVERIFY(!daily.checkIfDue());
+    }
+
+    // The tool hands the runtime to yt-dlp; a script in yt-dlp's place writes down what it got.
+    void toolPassesTheRuntime()
+    {
+        const QString arguments = mWork.filePath(QStringLiteral("arguments.txt"));
+        const QString fake = mWork.filePath(QStringLiteral("fake-yt-dlp"));
+        QVERIFY(writeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(arguments)
+                                    + "'\necho 'vidoray:info {\"title\": \"T\"}'\n", true));
+        const QString paramFile = mWork.filePath(QStringLiteral("sniff.json"));
+        QVERIFY(writeParamFile(paramFile, QJsonObject{{QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/")},
+                                                      {QStringLiteral("sniff_only"), QStringLiteral("true")},
+                                                      {QStringLiteral("ytdlp_path"), fake},
+                                                      {QStringLiteral("js_runtime"), QStringLiteral("node:/usr/bin/node")}}));
+        run(toolProgram(), {paramFile});
+        QFile written(arguments);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().contains("\n--js-runtimes\nnode:/usr/bin/node\n"), "no --js-runtimes");
+    }
+
     // Last: the runtime found stays known to the jobs for the rest of the process.
     void jsRuntimeRule_data()
     {
@@ -350,7 +417,11 @@ private:
     void publish(const QString &name, const QString &fault)
     {
         const QString folder = mServed + QLatin1Char('/') + name;
-        QByteArray hash = fileSha256(mZipapp);
+        // A signed program that knows its version and nothing else.
+        const QString broken = folder + QLatin1String("/yt-dlp");
+        if (fault == QLatin1String("selftest"))
+            QVERIFY(writeFile(broken, "#!/bin/sh\necho " + kNew.toUtf8() + "\nexit 1\n"));
+        QByteArray hash = fileSha256(fault == QLatin1String("selftest") ? broken : mZipapp);
         if (fault == QLatin1String("checksum"))
             hash = QCryptographicHash::hash("another program", QCryptographicHash::Sha256).toHex();
         const QByteArray sums = hash + "  yt-dlp\n" + QByteArray(64, 'a') + "  yt-dlp.exe\n";
@@ -363,6 +434,8 @@ private:
 
         QString program = served(QStringLiteral("yt-dlp"));
         if (fault == QLatin1String("404"))
+            program = served(name + QLatin1String("/missing-yt-dlp"));
+        else if (fault == QLatin1String("selftest"))
             program = served(name + QLatin1String("/yt-dlp"));
         else if (fault == QLatin1String("stall"))
             program = served(QStringLiteral("hang/yt-dlp"));

@@ -1,0 +1,172 @@
+#include "ui/main/enginedialog.h"
+
+#include "engine/jsruntime.h"
+#include "engine/ytdlpautoupdate.h"
+#include "engine/ytdlpchoice.h"
+#include "engine/ytdlprelease.h"
+#include "engine/ytdlpstore.h"
+#include "engine/ytdlpupdater.h"
+#include "engine/ytdlpversionprobe.h"
+#include "ui/main/smalldialogstyle.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EngineDialog::EngineDialog(QWidget *parent)
+    : QDialog(parent)
+    , mUpdater(new YtDlpUpdater(this))
+    , mProbe(new YtDlpVersionProbe(this))
+    , mJsRuntime(new JsRuntime(this))
+    , mInUse(new QLabel(this))
+    , mLatest(new QLabel(this))
+    , mStatus(new QLabel(this))
+    , mRuntime(new QLabel(this))
+    , mProgress(new QProgressBar(this))
+    , mUpdateButton(new QPushButton(tr("Update"), this))
+    , mRollBackButton(new QPushButton(tr("Roll back"), this))
+    , mCloseButton(new QPushButton(tr("Close"), this))
+{
+    setWindowTitle(tr("Download engine"));
+    for (QLabel *label : {mInUse, mLatest, mStatus, mRuntime}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    mInUse->setMinimumWidth(380);
+    mProgress->setRange(0, 0);
+    mProgress->setVisible(false);
+
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->addRow(tr("yt-dlp in use:"), mInUse);
+    form->addRow(tr("Newest published:"), mLatest);
+    form->addRow(tr("JavaScript runtime:"), mRuntime);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->setSpacing(20);
+    buttonRow->addWidget(mRollBackButton);
+    buttonRow->addStretch();
+    buttonRow->addWidget(mCloseButton);
+    buttonRow->addWidget(mUpdateButton);
+    mUpdateButton->setDefault(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 14);
+    layout->addLayout(form);
+    layout->addWidget(mStatus);
+    layout->addWidget(mProgress);
+    layout->addLayout(buttonRow);
+
+    connect(mUpdateButton, &QPushButton::clicked, this, &EngineDialog::startUpdate);
+    connect(mRollBackButton, &QPushButton::clicked, this, &EngineDialog::rollBack);
+    connect(mCloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(mUpdater, &YtDlpUpdater::latestFound, this, [this](const QString &version) {
+        const QString inUse = YtDlpChoice::current().version;
+        const bool newer = !inUse.isEmpty() && YtDlpRelease::compareVersions(version, inUse) > 0;
+        mLatest->setText(newer ? tr("%1, newer than the one in use").arg(version) : version);
+    });
+    connect(mUpdater, &YtDlpUpdater::stepChanged, mStatus, &QLabel::setText);
+    connect(mUpdater, &YtDlpUpdater::progressed, this, [this](qint64 received, qint64 total) {
+        mProgress->setRange(0, total > 0 ? 1000 : 0);
+        if (total > 0)
+            mProgress->setValue(int(received * 1000 / total));
+    });
+    connect(mUpdater, &YtDlpUpdater::finished, this, &EngineDialog::onFinished);
+    connect(mProbe, &YtDlpVersionProbe::probed, this, &EngineDialog::showInUse);
+    connect(mJsRuntime, &JsRuntime::searched, this, &EngineDialog::showRuntime);
+
+    setStyleSheet(smallDialogStyleSheet(QStringLiteral("EngineDialog"), false));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    mStatus->setText(YtDlpAutoUpdate::lastLine());
+    refresh();
+}
+
+void EngineDialog::refresh()
+{
+    const YtDlpChoice choice = YtDlpChoice::current();
+    showInUse();
+    if (choice.origin != YtDlpChoice::Origin::Managed && choice.version.isEmpty())
+        mProbe->probe(choice.program);
+    mRuntime->setText(tr("looking..."));
+    mJsRuntime->search();
+    if (!mUpdater->isRunning()) {
+        mLatest->setText(tr("looking..."));
+        mUpdater->checkLatest();
+    }
+    updateButtons();
+}
+
+void EngineDialog::showInUse()
+{
+    const YtDlpChoice choice = YtDlpChoice::current();
+    const QString version = choice.version.isEmpty() ? tr("version unknown") : choice.version;
+    switch (choice.origin) {
+    case YtDlpChoice::Origin::Managed:
+        mInUse->setText(tr("%1, kept up to date by Tunavo").arg(version));
+        break;
+    case YtDlpChoice::Origin::Setting:
+    case YtDlpChoice::Origin::Environment:
+        mInUse->setText(tr("%1, set by you: %2\nUpdates here do not change it.").arg(version, choice.program));
+        break;
+    case YtDlpChoice::Origin::System:
+        mInUse->setText(tr("%1, the system's: %2").arg(version, choice.program));
+        break;
+    case YtDlpChoice::Origin::None:
+        mInUse->setText(tr("none found: press Update to install yt-dlp"));
+        break;
+    }
+    updateButtons();
+}
+
+void EngineDialog::showRuntime(const QString &name, const QString &path)
+{
+    if (name.isEmpty()) {
+        mRuntime->setText(tr("none found. The biggest video site needs one: install deno, node (version 20 "
+                             "or later) or qjs (QuickJS)."));
+        return;
+    }
+    mRuntime->setText(tr("%1 (%2)").arg(name, path));
+}
+
+void EngineDialog::startUpdate()
+{
+    if (mUpdater->isRunning())
+        return;
+    mUpdating = true;
+    mProgress->setRange(0, 0);
+    mProgress->setVisible(true);
+    mUpdater->update();
+    updateButtons();
+}
+
+void EngineDialog::rollBack()
+{
+    QString message;
+    YtDlpUpdater::rollBack(&message);
+    mStatus->setText(message);
+    showInUse();
+}
+
+void EngineDialog::onFinished(bool ok, const QString &message)
+{
+    Q_UNUSED(ok)
+    mProgress->setVisible(false);
+    // A failed look for the newest version is worth a line in the dialog as well.
+    if (mLatest->text() == tr("looking..."))
+        mLatest->setText(tr("unknown"));
+    if (mUpdating || !ok)
+        mStatus->setText(message);
+    mUpdating = false;
+    showInUse();
+}
+
+void EngineDialog::updateButtons()
+{
+    const bool userSet = YtDlpChoice::current().isUserSet();
+    const bool busy = mUpdater->isRunning();
+    mUpdateButton->setEnabled(!userSet && !(busy && mUpdating));
+    mRollBackButton->setEnabled(!userSet && !busy && !YtDlpStore().previous().isEmpty());
+}
