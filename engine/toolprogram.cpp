@@ -8,6 +8,9 @@
 #ifndef TUNAVO_TOOL_RELATIVE_DIR
 #define TUNAVO_TOOL_RELATIVE_DIR "../libexec/tunavo"
 #endif
+#ifndef TUNAVO_DATA_RELATIVE_DIR
+#define TUNAVO_DATA_RELATIVE_DIR "../share/tunavo"
+#endif
 
 namespace {
 
@@ -32,6 +35,17 @@ QString toolDirFor(const QString &appFolder, const QString &relativeToolDir)
 QString toolDir()
 {
     static const QString folder = toolDirFor(appDir(), QStringLiteral(TUNAVO_TOOL_RELATIVE_DIR));
+    return folder;
+}
+
+QString dataFilesDir()
+{
+    static const QString folder = [] {
+        const QString installed =
+            QDir::cleanPath(appDir() + QLatin1Char('/') + QStringLiteral(TUNAVO_DATA_RELATIVE_DIR));
+        const bool builtHere = QFileInfo(appDir() + QLatin1String("/help")).isDir();
+        return !builtHere && QFileInfo(installed).isDir() ? installed : appDir();
+    }();
     return folder;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ytdlpselftest.h"
 
+#include "sdk/process/paramfile.h"
+
 #include "engine/jobparams.h"
 #include "engine/jsruntime.h"
 #include "engine/selftestpage.h"
@@ -85,7 +87,7 @@ void YtDlpSelfTest::startTool()
                        {QStringLiteral("ytdlp_path"), mProgram}};
     if (!JsRuntime::found().isEmpty() && JsRuntime::isKnownBy(mVersion))
         params.insert(QStringLiteral("js_runtime"), JsRuntime::found());
-    if (!writeParamFile(paramFile, params)) {
+    if (writeParamFile(paramFile, QJsonDocument(params).toJson(QJsonDocument::Compact)) != 0) {
         finish(false, tr("The self-test could not write its parameter file."));
         return;
     }

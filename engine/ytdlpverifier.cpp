@@ -1,6 +1,7 @@
 #include "engine/ytdlpverifier.h"
 
 #include "app/appfolders.h"
+#include "engine/toolprogram.h"
 
 #include <QFile>
 #include <QProcess>
@@ -35,7 +36,7 @@ YtDlpVerifier::~YtDlpVerifier()
 
 QString YtDlpVerifier::defaultKeyFile()
 {
-    return appDir() + QLatin1String("/keys/yt-dlp-release.key");
+    return dataFilesDir() + QLatin1String("/keys/yt-dlp-release.key");
 }
 
 QByteArray YtDlpVerifier::dearmor(const QByteArray &key)

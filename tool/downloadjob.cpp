@@ -130,7 +130,7 @@ void DownloadJob::onStalled()
     mYtdlp->interrupt();
     QTimer::singleShot(kStallStopGraceMs, mYtdlp, [ytdlp = mYtdlp] {
         if (ytdlp->isRunning())
-            ytdlp->kill();
+            ytdlp->killTree();
     });
 }
 

@@ -115,6 +115,16 @@ void MyProcess::killTree()
     });
 }
 
+qint64 MyProcess::write(const QByteArray &data)
+{
+    return mProcess->write(data);
+}
+
+void MyProcess::closeWriteChannel()
+{
+    mProcess->closeWriteChannel();
+}
+
 void MyProcess::interrupt()
 {
     if (isRunning())

@@ -49,6 +49,9 @@ public:
     QProcess::ProcessState state() const;
     qint64 processId() const;
     QByteArray readAllStandardOutput();
+    // Standard input: what the program reads instead of taking it from its command line.
+    qint64 write(const QByteArray &data);
+    void closeWriteChannel();
 
 signals:
     void started();

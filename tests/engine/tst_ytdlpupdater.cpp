@@ -9,6 +9,7 @@
 #include "engine/ytdlpstore.h"
 #include "engine/ytdlpupdater.h"
 #include "engine/ytdlpusage.h"
+#include "sdk/process/paramfile.h"
 #include "tests/common/testenvironment.h"
 
 #include <QCryptographicHash>
@@ -349,10 +350,11 @@ private slots:
         QVERIFY(writeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(arguments)
                                     + "'\necho 'vidoray:info {\"title\": \"T\"}'\n", true));
         const QString paramFile = mWork.filePath(QStringLiteral("sniff.json"));
-        QVERIFY(writeParamFile(paramFile, QJsonObject{{QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/")},
-                                                      {QStringLiteral("sniff_only"), QStringLiteral("true")},
-                                                      {QStringLiteral("ytdlp_path"), fake},
-                                                      {QStringLiteral("js_runtime"), QStringLiteral("node:/usr/bin/node")}}));
+        const QJsonObject params{{QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/")},
+                                 {QStringLiteral("sniff_only"), QStringLiteral("true")},
+                                 {QStringLiteral("ytdlp_path"), fake},
+                                 {QStringLiteral("js_runtime"), QStringLiteral("node:/usr/bin/node")}};
+        QCOMPARE(writeParamFile(paramFile, QJsonDocument(params).toJson(QJsonDocument::Compact)), 0);
         run(toolProgram(), {paramFile});
         QFile written(arguments);
         QVERIFY(written.open(QIODevice::ReadOnly));

@@ -19,7 +19,8 @@ for file in bin/tunavo libexec/tunavo/vidoray-dl libexec/tunavo/formats/mp3.json
             libexec/tunavo/formats/m4a.json libexec/tunavo/formats/wav.json \
             share/applications/com.brambleworks.Tunavo.desktop \
             share/metainfo/com.brambleworks.Tunavo.metainfo.xml \
-            share/icons/hicolor/scalable/apps/com.brambleworks.Tunavo.svg; do
+            share/icons/hicolor/scalable/apps/com.brambleworks.Tunavo.svg \
+            share/tunavo/help/guide.html share/tunavo/keys/yt-dlp-release.key; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 24 32 48 64 128 256 512; do

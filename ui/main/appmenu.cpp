@@ -30,6 +30,8 @@ AppMenu::AppMenu(QWidget *parent)
     connect(preferences, &QAction::triggered, this, &AppMenu::preferencesRequested);
     connect(addEntry(this, QT_TRANSLATE_NOOP("MainWindow", "Check for updates")),
             &QAction::triggered, this, &AppMenu::updateCheckRequested);
+    connect(addEntry(this, QT_TRANSLATE_NOOP("MainWindow", "Download engine...")),
+            &QAction::triggered, this, &AppMenu::engineRequested);
 
     mLanguagesMenu = addSubMenu(this, QT_TRANSLATE_NOOP("MainWindow", "Languages"));
     buildLanguages(mLanguagesMenu);

@@ -6,6 +6,7 @@
 class QAction;
 
 // The application menu under the window's menu button: About, Preferences, the update check,
+// the download engine (yt-dlp) dialog,
 // the interface languages with a check mark on the current one, the folders, help and quit.
 // Keeps every title and text under its untranslated source so a language change can
 // re-translate them.
@@ -24,6 +25,7 @@ signals:
     void aboutRequested();
     void preferencesRequested();
     void updateCheckRequested();
+    void engineRequested();
     void downloadedFolderRequested();
     void guideRequested();
     void faqRequested();

@@ -5,6 +5,9 @@
 #include "app/systemhelpers.h"
 #include "app/appfolders.h"
 #include "engine/sniffmgr.h"
+#include "engine/toolprogram.h"
+#include "engine/ytdlpautoupdate.h"
+#include "sdk/log/applog.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertingpage.h"
 #include "ui/download/downloadedpage.h"
@@ -12,6 +15,7 @@
 #include "ui/main/aboutdlg.h"
 #include "ui/main/appmenu.h"
 #include "ui/main/closeconfirmdlg.h"
+#include "ui/main/enginedialogentry.h"
 #include "ui/main/folderproblemprompt.h"
 #include "ui/main/languagesettings.h"
 #include "ui/main/mainwindowform.h"
@@ -100,6 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
     mUpdateTimer->setInterval(60000);
     connect(mUpdateTimer, &QTimer::timeout, this, &MainWindow::onUpdateTimer);
     mUpdateTimer->start();
+    startEngineUpdates();
 
     ui->stackedWidget->setCurrentIndex(0);
     ui->swdown->setCurrentIndex(0);
@@ -367,12 +372,23 @@ void MainWindow::changeEvent(QEvent *event)
     CFramelessWindow::changeEvent(event);
 }
 
+// Keeps yt-dlp current in the background, never while a download runs.
+void MainWindow::startEngineUpdates()
+{
+    auto *engine = new YtDlpAutoUpdate(this);
+    connect(engine, &YtDlpAutoUpdate::told, this,
+            [](const QString &line) { appLog(QStringLiteral("EngineUpdate"), line); });
+    SniffMgr *mgr = SniffMgr::instance();
+    engine->start([mgr] { return mgr->runningDownloads() > 0; });
+}
+
 void MainWindow::buildAppMenu()
 {
     mAppMenu = new AppMenu(this);
     connect(mAppMenu, &AppMenu::aboutRequested, this, &MainWindow::onActionAbout);
     connect(mAppMenu, &AppMenu::preferencesRequested, this, &MainWindow::onActionSettings);
     connect(mAppMenu, &AppMenu::updateCheckRequested, this, &MainWindow::onActionUpdate);
+    connect(mAppMenu, &AppMenu::engineRequested, this, [this] { showEngineDialog(this); });
     connect(mAppMenu, &AppMenu::downloadedFolderRequested, this, &MainWindow::onActionOpenDownloadedFolder);
     connect(mAppMenu, &AppMenu::guideRequested, this, &MainWindow::onActionOpenGuideURL);
     connect(mAppMenu, &AppMenu::faqRequested, this, &MainWindow::onActionOpenFAQURL);
@@ -432,7 +448,7 @@ void MainWindow::onActionOpenFAQURL()
 void MainWindow::openHelpPage(const QString &fileName)
 {
     // Shipped beside the application, so help needs no network.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(appDir() + QLatin1String("/help/") + fileName));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dataFilesDir() + QLatin1String("/help/") + fileName));
 }
 
 void MainWindow::onActionUpdate()

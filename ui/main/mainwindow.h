@@ -67,6 +67,7 @@ private:
     void connectForm();
     void createPages();
     void buildAppMenu();
+    void startEngineUpdates();
     void applyFonts();
     void showDownloadingRow(bool downloading);
     void showConvertingRow(bool converting);
