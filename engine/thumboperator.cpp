@@ -1,5 +1,6 @@
 #include "engine/thumboperator.h"
 
+#include "app/appfolders.h"
 #include "engine/snifftask.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
@@ -24,7 +25,9 @@ void ThumbOperator::start()
     mRun = new ToolRun(this);
     connect(mRun, &ToolRun::lineReceived, this, &ThumbOperator::onReadyRead);
     connect(mRun, &ToolRun::runEnded, this, &ThumbOperator::onFinished);
-    const QString path = mTask->mTempDir + QLatin1Char('/') + mParamName;
+    // A record without a folder of its own writes into the temporary root, never into "/".
+    const QString folder = mTask->mTempDir.isEmpty() ? tempRoot(true) : mTask->mTempDir + QLatin1Char('/');
+    const QString path = folder + mParamName;
     mRun->start(toolProgram(), path, paramFileBytes(sniffOnlyParams(mUrl), true));
 }
 

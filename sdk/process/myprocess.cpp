@@ -23,6 +23,7 @@ public:
 protected:
     void setupChildProcess() override
     {
+        useDefaultStopSignals();
         if (mGroup == MyProcess::Group::Own)
             becomeGroupLeader();
         else

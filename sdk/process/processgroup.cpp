@@ -30,6 +30,10 @@ void becomeGroupLeader()
 void dieWithParent()
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void useDefaultStopSignals()
+{
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
         std::signal(signal, SIG_DFL);
 }

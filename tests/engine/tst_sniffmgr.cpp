@@ -231,12 +231,13 @@ private slots:
         QFETCH(int, status);
         mManager->setMaxDownload(3);
         SniffTask *task = add(scenario);
-        QSignalSpy started(task, &SniffTask::taskStarted);
+        int started = 0;
+        connect(task, &SniffTask::taskStarted, this, [&started] { ++started; });
         mManager->schedule();
         QTRY_COMPARE(task->mStatus, status);
         mManager->resumeTask(task);
         mManager->startThumbJob(task); // a row may ask; a run reports the cover itself
-        QCOMPARE(started.size(), 1);
+        QCOMPARE(started, 1);
         QCOMPARE(mManager->runningDownloads(), 1);
         QCOMPARE(mManager->runningThumbnails(), 0);
         QCOMPARE(task->mStatus, status);
@@ -378,12 +379,13 @@ private slots:
         SniffTask *waiting = add(QStringLiteral("ok"));
         mManager->schedule();
         QTRY_VERIFY(!running->mDownloadingInfo.isEmpty());
-        QSignalSpy started(waiting, &SniffTask::taskStarted);
+        int started = 0;
+        connect(waiting, &SniffTask::taskStarted, this, [&started] { ++started; });
 
         MyProcessHelper::instance()->endEveryRun();
         QCOMPARE(running->mStatus, int(Downloading));
         QCOMPARE(waiting->mStatus, int(Waiting));
-        QCOMPARE(started.size(), 0);
+        QCOMPARE(started, 0);
         QCOMPARE(mManager->runningDownloads(), 0);
         QVERIFY(ProcStat::runningChildrenOf(::getpid()).isEmpty());
     }
