@@ -8,7 +8,7 @@ several rounds each, for each kind of page:
   - an MP3 file to MP3 "Best" (both keep the stream),
   - an M4A file to M4A "Best" (both keep the stream).
 Then a local MP3 and M4A are converted to their own format by the tool (it keeps the stream)
-and, for scale, re-encoded by a plain FFmpeg run.
+and copied by a plain FFmpeg run, the least such a job can cost.
 Prints the medians and the ratios (tool / yt-dlp). Goal: every page ratio at most 1.00.
 
 Usage: bench/tool_vs_ytdlp.py [--tool build/bin/vidoray-dl] [--rounds 3] [--seconds 240]
@@ -89,11 +89,11 @@ def tool_convert(tool, source, work, presets, fmt):
     return run_params(tool, params, folder)[0]
 
 
-def ffmpeg_encode(source, work, codec):
+def ffmpeg_copy(source, work):
     folder = tempfile.mkdtemp(dir=work)
     output = os.path.join(folder, "out" + os.path.splitext(source)[1])
-    return timed(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source, "-map", "0:a:0", "-c:a", codec,
-                  "-b:a", "320k", output], folder)[0]
+    return timed(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source, "-map", "0:a:0", "-c:a", "copy", output],
+                 folder)[0]
 
 
 def ytdlp_run(url, work, fmt, quality):
@@ -140,11 +140,11 @@ def main():
                     ytdlp_times.append(ytdlp_run(url, work, yfmt, yquality))
                 results.append((name, tool_times, ytdlp_times))
             conversions = []
-            for ext, codec in (("mp3", "libmp3lame"), ("m4a", "aac")):
+            for ext in ("mp3", "m4a"):
                 source = os.path.join(work, f"local.{ext}")
                 urllib.request.urlretrieve(f"http://127.0.0.1:{port}/media/bench.{ext}?seconds={args.seconds}&kind=noise", source)
                 tool_times = [tool_convert(tool, source, work, presets, ext) for _ in range(args.rounds)]
-                ffmpeg_times = [ffmpeg_encode(source, work, codec) for _ in range(args.rounds)]
+                ffmpeg_times = [ffmpeg_copy(source, work) for _ in range(args.rounds)]
                 conversions.append((f"local {ext.upper()} to {ext.upper()}", tool_times, ffmpeg_times))
         finally:
             server.stdin.close()
@@ -162,10 +162,10 @@ def main():
     for name, tool_times, ffmpeg_times in conversions:
         tool_median = statistics.median(tool_times)
         ffmpeg_median = statistics.median(ffmpeg_times)
-        print(f"{name} (the tool keeps the stream; FFmpeg re-encodes at 320K for scale):")
+        print(f"{name} (both keep the stream):")
         print(f"  vidoray-dl: median {tool_median:.2f} s  ({fmt_times(tool_times)})")
-        print(f"  ffmpeg:     median {ffmpeg_median:.2f} s  ({fmt_times(ffmpeg_times)})")
-        print(f"  ratio (vidoray-dl / re-encode): {tool_median / ffmpeg_median:.2f}")
+        print(f"  ffmpeg -c:a copy: median {ffmpeg_median:.2f} s  ({fmt_times(ffmpeg_times)})")
+        print(f"  ratio (vidoray-dl / ffmpeg): {tool_median / ffmpeg_median:.2f}")
 
 
 if __name__ == "__main__":
