@@ -195,5 +195,14 @@ int main(int argc, char *argv[])
     dialog.onFoundVideos(entries);
     const double filled = timer.nsecsElapsed() / 1e6;
     report("playlist dialog shown (5,000 entries)", filled + showAndPaint(&dialog), "ms", 300);
+
+    // The 5,000 chosen entries become tasks and rows (the list save included).
+    QStringList urls;
+    for (const QVariant &entry : qAsConst(entries))
+        urls += entry.toMap().value(QStringLiteral("url")).toString();
+    timer.restart();
+    downloading.addUrls(urls, {{QStringLiteral("fromPlaylist"), QStringLiteral("true")}});
+    downloading.listView()->viewport()->repaint();
+    std::printf("%-40s %9.1f ms   (information)\n", "5,000 playlist entries added", timer.nsecsElapsed() / 1e6);
     return 0;
 }

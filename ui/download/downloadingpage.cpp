@@ -253,6 +253,7 @@ void DownloadingPage::addUrls(const QStringList &urls, const Options &options)
     // One scroll for the whole batch, to its last row.
     if (last)
         list->scrollToTask(last);
+    refreshTopButtons(); // once for the batch
     QTimer::singleShot(1, this, &DownloadingPage::performSchedule);
     mgr->saveDownloadLists();
     if (skipped > 0)
@@ -270,7 +271,6 @@ DownloadingPage::AddResult DownloadingPage::addTask(const QString &url, const Op
     }
     addTaskRow(task);
     mgr->addDownloadTask(task);
-    refreshTopButtons();
     return Added;
 }
 
@@ -511,8 +511,10 @@ void DownloadingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         const QList<SniffTask *> tasks = model->tasks();
-        for (SniffTask *task : tasks)
-            rows->refreshState(task);
+        model->fillRows([this, &tasks] {
+            for (SniffTask *task : tasks)
+                rows->refreshState(task);
+        });
     }
     QWidget::changeEvent(event);
 }

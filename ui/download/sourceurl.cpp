@@ -18,9 +18,10 @@ QString sourcePageUrl(const QString &taskUrl)
     }
     if (!changed)
         return taskUrl;
-    url.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded), QUrl::StrictMode);
     if (query.isEmpty())
-        url.setQuery(QString());
+        url.setQuery(QString()); // a null query drops the "?" too
+    else
+        url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
     return url.toString(QUrl::FullyEncoded);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/snifftask.h"
 #include "engine/tasklistfile.h"
 #include "tests/common/testenvironment.h"
+#include "tests/ui/widgets/localhttpserver.h"
 #include "tests/ui/download/modalanswers.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/widgets/contextmenutag.h"
@@ -12,6 +13,8 @@
 #include "ui/widgets/tasklistview.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QJsonDocument>
@@ -210,6 +213,49 @@ private slots:
         QCOMPARE(mPage->shownTasks().first(), task);
         QCOMPARE(mPage->taskModel()->index(0).data(Qt::DisplayRole).toString(), str("Fresh"));
         QCOMPARE(resets.size(), 0);
+    }
+
+    // Covers are fetched for the rows in view only, and each task keeps its own as a file.
+    void coversOfTheRowsInViewAreFetchedAndKept()
+    {
+        LocalHttpServer server;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage picture(160, 90, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(&buffer, "PNG");
+        QObject owner;
+        QList<SniffTask *> tasks;
+        for (int i = 0; i < 60; ++i) {
+            const QByteArray path = "/cover" + QByteArray::number(i) + ".png";
+            server.set(path, {200, png, "image/png"});
+            auto *task = new SniffTask(&owner);
+            task->mUrl = QStringLiteral("https://example.com/c%1").arg(i);
+            task->mStatus = Finished;
+            task->mSniffInfo = line("sniff", {{str("title"), QStringLiteral("Song %1").arg(i)},
+                                              {str("thumbnail"), server.url(QString::fromLatin1(path))}});
+            tasks += task;
+        }
+        mPage.reset();
+        QVERIFY(saveList(tasks, doneListPath()));
+        mManager = std::make_unique<SniffMgr>();
+        mManager->loadDownloadLists();
+        mPage = std::make_unique<DownloadedPage>(nullptr, mManager.get());
+        mPage->attachManager();
+        mPage->resize(760, 520);
+        mPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
+
+        SniffTask *first = mManager->doneTasks().first();
+        QTRY_VERIFY(!first->mCoverPath.isEmpty());
+        QVERIFY(QImage(first->mCoverPath).size() == QSize(160, 90));
+        QVERIFY(server.requests.contains("/cover0.png"));
+        QVERIFY(!server.requests.contains("/cover59.png")); // far below the view
+        // The covers are remembered in the list file after the burst.
+        QObject reader;
+        QTRY_COMPARE(loadList(doneListPath(), TaskListKind::Download, &reader).first()->mCoverPath,
+                     first->mCoverPath);
     }
 
 private:
