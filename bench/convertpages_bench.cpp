@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QSignalSpy>
 #include <QTimer>
 
 #include <cstdio>
@@ -188,6 +187,42 @@ double byHand(const QStringList &files)
     return ms(timer);
 }
 
+// Times every event the GUI thread handles, in CPU time of that thread: the longest one is the
+// stall the application itself causes, whatever else the machine runs.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    double longestHandlerMs = 0;
+    double longestWallMs = 0;
+    QByteArray longestWallWhat;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (mDepth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --mDepth;
+            return handled;
+        }
+        const double start = threadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        const QByteArray what = receiver->metaObject()->className() + QByteArray(" event ")
+                                + QByteArray::number(event->type());
+        const bool handled = QApplication::notify(receiver, event);
+        longestHandlerMs = qMax(longestHandlerMs, threadCpuMs() - start);
+        if (wall.nsecsElapsed() / 1e6 > longestWallMs) {
+            longestWallMs = wall.nsecsElapsed() / 1e6;
+            longestWallWhat = what;
+        }
+        --mDepth;
+        return handled;
+    }
+
+private:
+    int mDepth = 0;
+};
+
 // The event loop's longest stall: the largest gap between ticks of a 5 ms timer.
 class StallMeter
 {
@@ -197,6 +232,8 @@ public:
         mTicker.setInterval(5);
         QObject::connect(&mTicker, &QTimer::timeout, [this] {
             const qint64 now = mClock.nsecsElapsed();
+            if (qEnvironmentVariableIsSet("BENCH_STALLS") && now - mLast > 40000000)
+                std::fprintf(stderr, "stall %.0f ms at %.0f ms\n", (now - mLast) / 1e6, now / 1e6);
             mWorst = qMax(mWorst, now - mLast);
             mLast = now;
         });
@@ -234,10 +271,9 @@ void benchAddingFiles(int count)
 
     StallMeter meter;
     meter.start();
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop idle;
+    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+    idle.exec();
     std::printf("longest stall of the idle loop (the machine's own noise): %.1f ms\n", meter.stop());
 
     // Rounds alternate between the two, so that a busy moment of the machine weighs on both.
@@ -246,19 +282,23 @@ void benchAddingFiles(int count)
     double added = 0;
     double worstStall = 0;
     double guiCpu = 0;
+    double longestHandler = 0;
     for (int round = 0; round < rounds; ++round) {
         const QStringList chunk = files.mid(round * count / rounds, (round + 1) * count / rounds - round * count / rounds);
         hand += byHand(chunk);
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = threadCpuMs();
+        static_cast<TimedApplication *>(qApp)->longestHandlerMs = 0;
         meter.start();
         page.addFiles(chunk);
-        QSignalSpy done(page.perfilesDialog(), &PerfilesDialog::prelistfinished);
-        while (done.isEmpty())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        // Waits in an event loop of its own: polling would take the CPU the probes need.
+        QEventLoop batch;
+        QObject::connect(page.perfilesDialog(), &PerfilesDialog::prelistfinished, &batch, &QEventLoop::quit);
+        batch.exec();
         worstStall = qMax(worstStall, meter.stop());
         guiCpu += threadCpuMs() - cpuBefore;
+        longestHandler = qMax(longestHandler, static_cast<TimedApplication *>(qApp)->longestHandlerMs);
         added += ms(timer);
     }
     std::printf("ffprobe and still frames by hand: %.0f ms\n", hand);
@@ -267,6 +307,10 @@ void benchAddingFiles(int count)
     std::printf("longest event-loop stall while adding: %.1f ms (goal under 50)\n", worstStall);
     std::printf("GUI thread CPU while adding: %.1f ms per file (the stall meter's own ticks included)\n",
                 guiCpu / count);
+    std::printf("longest single event handled meanwhile: %.1f ms of GUI thread CPU\n", longestHandler);
+    auto *timed = static_cast<TimedApplication *>(qApp);
+    std::printf("longest single event in wall time: %.1f ms (%s)\n", timed->longestWallMs,
+                timed->longestWallWhat.constData());
 }
 
 } // namespace
@@ -274,7 +318,7 @@ void benchAddingFiles(int count)
 int main(int argc, char *argv[])
 {
     TestEnvironment environment;
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     initSettingsDefaults();

@@ -69,7 +69,12 @@ QVector<TaskRowButton> ConvertedRowPainter::buttons(const QRect &rect, const Tas
     if (state.hovered) {
         // Over the cover, 30 in from its sides and 12 from its top and bottom.
         const QRect cover = ConvertingRowPainter::coverRect(rect);
-        TaskRowButton play = make(TagPlay, cover.adjusted(30, 12, -30, -12), QStringLiteral("bigplay"), mPlayTip);
+        // The round picture keeps its shape: a square in the middle of that area.
+        const QRect area = cover.adjusted(30, 12, -30, -12);
+        const int side = qMin(area.width(), area.height());
+        QRect square(0, 0, side, side);
+        square.moveCenter(area.center());
+        TaskRowButton play = make(TagPlay, square, QStringLiteral("bigplay"), mPlayTip);
         play.images[1] = QStringLiteral(":/tunavo-icon/bigplay_1.png");
         play.images[2] = QStringLiteral(":/tunavo-icon/bigplay_2.png");
         buttons << play;

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 
@@ -100,6 +101,14 @@ int main(int argc, char *argv[])
     converted.show();
     QApplication::processEvents();
     converted.grab().save(folder + QLatin1String("/converted.png"));
+    // The mouse over the second row: its play button shows over the cover.
+    QWidget *viewport = converted.listView()->viewport();
+    const QPoint overRow(400, 150);
+    QMouseEvent move(QEvent::MouseMove, overRow, viewport->mapToGlobal(overRow), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QApplication::processEvents();
+    converted.grab().save(folder + QLatin1String("/converted-hover.png"));
     converted.onSearchTextChanged(QStringLiteral("live"));
     QApplication::processEvents();
     converted.grab().save(folder + QLatin1String("/converted-search.png"));

@@ -15,6 +15,7 @@
 #include "tests/common/testenvironment.h"
 #include "tests/ui/convert/convertmedia.h"
 #include "tests/ui/convert/modalanswerer.h"
+#include "tests/ui/convert/taskcreationwatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,7 +138,6 @@ private slots:
         QSignalSpy topButtons(mPage.get(), &ConvertingPage::sig_refreshTopButtons);
         mPage->addFiles({mMedia->path(QStringLiteral("one.mp3")), mMedia->path(QStringLiteral("bad.mp3")),
                          mMedia->path(QStringLiteral("two.mp4"))});
-        QTRY_COMPARE_WITH_TIMEOUT(mPage->taskModel()->rowCount(), 1, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(failedList(), 60000);
         QCOMPARE(itemsOf(failedList()->listWidget()), QStringList{mMedia->path(QStringLiteral("bad.mp3"))});
         QCOMPARE(mPage->taskModel()->rowCount(), 2);
@@ -159,14 +159,16 @@ private slots:
     // touch the deleted task.
     void deletingARowBeforeItsBatchEnds()
     {
+        QPointer<SniffTask> first;
+        TaskCreationWatch second(mMgr.get(), 2, [this, &first] {
+            first = mPage->taskModel()->taskAt(0);
+            mMgr->removeConvertingTask(first);
+        });
         mPage->addFiles({mMedia->path(QStringLiteral("one.mp3")), mMedia->path(QStringLiteral("two.mp4"))});
-        QTRY_COMPARE_WITH_TIMEOUT(mPage->taskModel()->rowCount(), 1, 60000);
-        QPointer<SniffTask> first = mPage->taskModel()->taskAt(0);
-        QVERIFY(mPage->perfilesDialog()->isBusy());
-        mMgr->removeConvertingTask(first);
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!mPage->perfilesDialog()->isBusy(), 60000);
         QCOMPARE(mPage->taskModel()->rowCount(), 1);
+        QCOMPARE(QFileInfo(mPage->taskModel()->taskAt(0)->mUrl).fileName(), QStringLiteral("two.mp4"));
         QVERIFY(!failedList());
     }
 

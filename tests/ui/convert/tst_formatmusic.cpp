@@ -1,10 +1,13 @@
 #include "app/settingskeys.h"
+#include "engine/snifftask.h"
+#include "ui/convert/formatlabel.h"
 #include "ui/convert/formatmusic.h"
 #include "ui/convert/musicsuffix.h"
 #include "tests/common/testenvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 
@@ -110,6 +113,32 @@ private slots:
             dialog.cancelButton()->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(stored(), (QStringList{QStringLiteral("MP3"), QStringLiteral("256Kb/s")}));
+    }
+
+    void factsLineReadsOnlyMediaInfoRecords_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("facts");
+        QTest::newRow("probed") << QByteArray(R"({"type":"mediainfo","msg":{"duration":"00:03:35","size":"8.2MB","format":"MP4","quality":"320Kb/s"}})")
+                                << QStringList{QStringLiteral("00:03:35"), QStringLiteral("8.2MB"), QStringLiteral("MP4"),
+                                               QStringLiteral("320Kb/s")};
+        QTest::newRow("no record") << QByteArray() << QStringList{QString(), QString(), QString(), QString()};
+        QTest::newRow("another line") << QByteArray(R"({"type":"sniff","msg":{"duration":"00:03:35"}})")
+                                      << QStringList{QString(), QString(), QString(), QString()};
+    }
+
+    void factsLineReadsOnlyMediaInfoRecords()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, facts);
+        SniffTask task(nullptr, RestoredTaskKind);
+        task.mMediaInfo = record;
+        Formatlabel label;
+        QCOMPARE(label.timeLabel()->text(), QStringLiteral("unknow"));
+        label.setTask(&task);
+        QCOMPARE((QStringList{label.timeLabel()->text(), label.sizeLabel()->text(), label.formatLabel()->text(),
+                              label.qualityLabel()->text()}),
+                 facts);
     }
 
     void buttonsAreNamedForScreenReaders()

@@ -4,6 +4,7 @@
 #include "ui/convert/perfilesdialog.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/convert/convertmedia.h"
+#include "tests/ui/convert/taskcreationwatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,6 +80,10 @@ private slots:
                 [&counts, this] { counts << mDialog->countLabel()->text(); });
         QSignalSpy good(mDialog.get(), &PerfilesDialog::onetaskfinishok);
         QSignalSpy done(mDialog.get(), &PerfilesDialog::prelistfinished);
+        QPair<int, int> barAtEnd; // the window is reset soon after the batch
+        connect(mDialog.get(), &PerfilesDialog::prelistfinished, this, [&barAtEnd, this] {
+            barAtEnd = {mDialog->progressBar()->value(), mDialog->progressBar()->maximum()};
+        });
 
         mDialog->addFiles({mMedia->path(QStringLiteral("one.mp3")), mMedia->path(QStringLiteral("two.mp3")),
                            mMedia->path(QStringLiteral("clip.mp4"))});
@@ -88,8 +93,7 @@ private slots:
 
         QCOMPARE(counts, (QStringList{QStringLiteral("1/ 3"), QStringLiteral("2/ 3")}));
         QCOMPARE(good.size(), 2);
-        QCOMPARE(mDialog->progressBar()->value(), 2);
-        QCOMPARE(mDialog->progressBar()->maximum(), 3);
+        QCOMPARE(barAtEnd, qMakePair(2, 3));
         const QList<SniffTask *> batch = batchOf(done, 0);
         QCOMPARE(urlsOf(batch), (QStringList{QStringLiteral("one.mp3"), QStringLiteral("two.mp3"),
                                              QStringLiteral("clip.mp4")}));
@@ -123,10 +127,8 @@ private slots:
         QStringList files;
         for (const char *name : {"one.mp3", "two.mp3", "three.mp3", "four.mp3", "five.mp3"})
             files << mMedia->path(QLatin1String(name));
+        TaskCreationWatch second(mMgr.get(), 2, [this] { mDialog->cancelButton()->click(); });
         mDialog->addFiles(files);
-        QTRY_COMPARE_WITH_TIMEOUT(mDialog->fileLabel()->text(), QStringLiteral("two.mp3"), 60000);
-        mDialog->cancelButton()->click();
-        QVERIFY(!mDialog->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
 
         const QList<SniffTask *> batch = batchOf(done, 0);
@@ -161,10 +163,11 @@ private slots:
     void filesAddedAfterCancelWaitForTheProbeUnderWay()
     {
         QSignalSpy done(mDialog.get(), &PerfilesDialog::prelistfinished);
+        TaskCreationWatch first(mMgr.get(), 1, [this] {
+            mDialog->cancelButton()->click();
+            mDialog->addFiles({mMedia->path(QStringLiteral("six.mp3"))});
+        });
         mDialog->addFiles({mMedia->path(QStringLiteral("one.mp3")), mMedia->path(QStringLiteral("three.mp3"))});
-        QTRY_COMPARE_WITH_TIMEOUT(mDialog->fileLabel()->text(), QStringLiteral("one.mp3"), 60000);
-        mDialog->cancelButton()->click();
-        mDialog->addFiles({mMedia->path(QStringLiteral("six.mp3"))});
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
         QCOMPARE(urlsOf(batchOf(done, 0)), QStringList{QStringLiteral("one.mp3")});
         QCOMPARE(urlsOf(batchOf(done, 1)), QStringList{QStringLiteral("six.mp3")});
