@@ -55,19 +55,22 @@ private slots:
         mManager = std::make_unique<SniffMgr>();
         mMedia = QDir::homePath() + QLatin1String("/sources");
         QDir().mkpath(mMedia);
-        const QStringList sine = lavfi(QStringLiteral("sine=frequency=330:duration=3"));
         const QStringList cover = {QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
                                    QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
                                    QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
                                    QStringLiteral("attached_pic")};
-        QVERIFY(runFfmpeg(sine + lavfi(QStringLiteral("color=c=green:s=64x64:d=1")) + cover
-                          + QStringList{source(QStringLiteral("song.mp3"))}));
-        QVERIFY(runFfmpeg(sine + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"),
-                                             source(QStringLiteral("tune.m4a"))}));
-        QVERIFY(runFfmpeg(lavfi(QStringLiteral("testsrc=duration=3:size=160x120:rate=10")) + sine
+        // Sources at known rates: MP3 to MP3 320K copies the stream, the AAC sources at 192K go
+        // down to 128K by encoding, every other pair changes the codec.
+        const QStringList noise = lavfi(QStringLiteral("anoisesrc=duration=3:amplitude=0.3"));
+        QVERIFY(runFfmpeg(noise + lavfi(QStringLiteral("color=c=green:s=64x64:d=1")) + cover
+                          + QStringList{QStringLiteral("-b:a"), QStringLiteral("320k"),
+                                        source(QStringLiteral("song.mp3"))}));
+        QVERIFY(runFfmpeg(noise + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),
+                                              QStringLiteral("192k"), source(QStringLiteral("tune.m4a"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("testsrc=duration=3:size=160x120:rate=10")) + noise
                           + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-c:a"),
-                                        QStringLiteral("aac"), QStringLiteral("-shortest"),
-                                        source(QStringLiteral("clip.mp4"))}));
+                                        QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("192k"),
+                                        QStringLiteral("-shortest"), source(QStringLiteral("clip.mp4"))}));
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("anoisesrc=duration=600:sample_rate=44100"))
                           + QStringList{QStringLiteral("-b:a"), QStringLiteral("32k"),
                                         source(QStringLiteral("long.mp3"))}));

@@ -1,4 +1,5 @@
 #include "app/appfolders.h"
+#include "app/proxycredentials.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
 #include "engine/jobparams.h"
@@ -17,7 +18,7 @@ void setProxy(bool enable, const QString &host, const QString &port, bool author
     settings.setValue(kProxy_Setting_Port, port);
     settings.setValue(kProxy_Setting_Authorization, authorization);
     settings.setValue(kProxy_Setting_Login, QStringLiteral("me"));
-    settings.setValue(kProxy_Setting_Password, QStringLiteral("s3cret"));
+    ProxyCredentials::setPassword(QStringLiteral("s3cret"));
 }
 
 QStringList keys(const QJsonObject &object)
