@@ -5,6 +5,7 @@
 #include "app/systemhelpers.h"
 #include "app/appfolders.h"
 #include "engine/sniffmgr.h"
+#include "engine/tasklistfile.h"
 #include "engine/toolprogram.h"
 #include "engine/ytdlpautoupdate.h"
 #include "sdk/log/applog.h"
@@ -22,6 +23,7 @@
 #include "ui/main/preferencesentry.h"
 #include "ui/main/updateinfo.h"
 #include "ui/main/upgradedlg.h"
+#include "ui/widgets/messagebox8.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,9 +121,10 @@ MainWindow::MainWindow(QWidget *parent)
     handleFirstLaunch();
 
     FolderProblemPrompt::install();
-    QTimer::singleShot(1000, this, [] {
+    QTimer::singleShot(1000, this, [this] {
         if (checkDownloadDir())
             checkConvertDir();
+        tellAboutDamagedLists();
     });
     // Every way of quitting (the window, the menu, a termination signal) ends the event loop.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveTaskLists);
@@ -370,6 +373,20 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
     }
     CFramelessWindow::changeEvent(event);
+}
+
+// A list file that could not be read whole was set aside while the tasks before the damage
+// loaded: the user hears of it once, with where the file is kept.
+void MainWindow::tellAboutDamagedLists()
+{
+    const QStringList damaged = takeDamagedListFiles();
+    if (damaged.isEmpty())
+        return;
+    appLog(QStringLiteral("DamagedTaskList"), damaged.join(QLatin1String(", ")));
+    askUser(tr("A task list could not be read completely. The tasks before the damaged part were "
+               "loaded, and the damaged file was kept as:\n%1")
+                .arg(damaged.join(QLatin1Char('\n'))),
+            {tr("OK")});
 }
 
 // Keeps yt-dlp current in the background, never while a download runs.

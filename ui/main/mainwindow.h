@@ -68,6 +68,7 @@ private:
     void createPages();
     void buildAppMenu();
     void startEngineUpdates();
+    void tellAboutDamagedLists();
     void applyFonts();
     void showDownloadingRow(bool downloading);
     void showConvertingRow(bool converting);

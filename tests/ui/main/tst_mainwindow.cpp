@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QDialog>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -108,6 +109,7 @@ private slots:
         QTest::qWait(2500); // the first start's hits, if there were any, would be out now
         QCOMPARE(eventLabels("Download", "DownloadingCount"), QStringList());
         workingTask(0);
+        SniffMgr::instance()->saveDownloadLists(); // the pages load the lists the window counts
         {
             MainWindow second;
             QTest::qWait(1500);
@@ -201,6 +203,8 @@ private slots:
     void pasteAndAddBringTheirSubPageFirst()
     {
         MainWindow window;
+        // The pages then handle the clicks: an empty clipboard is reported, a file dialog opens.
+        ModalWatcher<QDialog> closer([](QDialog *dialog) { dialog->reject(); });
         child<QPushButton>(&window, "pb_doenloaded")->click();
         child<QPushButton>(&window, "pb_paseeurl")->click();
         QCOMPARE(child<QStackedWidget>(&window, "swdown")->currentIndex(), 0);
@@ -254,7 +258,8 @@ private slots:
         QStringList titles;
         for (QAction *action : menu->actions())
             titles << action->text();
-        QCOMPARE(titles, strings({"About", "Preferences", "Check for updates", "Languages", "File", "Help", "&Quit"}));
+        QCOMPARE(titles, strings({"About", "Preferences", "Check for updates", "Download engine...", "Languages", "File",
+                                  "Help", "&Quit"}));
         const QList<QAction *> languages = menu->languageActions();
         QCOMPARE(languages.size(), 9);
         QVERIFY(!languages.at(0)->icon().isNull());
@@ -318,9 +323,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, confirm);
         QFETCH(bool, dontAsk);
+        MainWindow window; // its pages load the lists first
         if (kind >= 0)
             workingTask(kind);
-        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QString message;
