@@ -574,9 +574,9 @@ void SniffMgr::loadDownloadLists()
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
     mDownloadingUrls.reset(mTaskList);
     mDoneUrls.reset(mDoneList);
-    warmTitles(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
     schedule();
+    warmTitles(mDoneList); // last: what the first search reads is then close at hand
 }
 
 void SniffMgr::saveDownloadLists()
