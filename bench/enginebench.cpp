@@ -162,6 +162,21 @@ Figure readRecordsOnly(const QString &path)
     return msSince(clock);
 }
 
+// Only the record's stream operators, into memory: what saveList writes before the file's own
+// work (writing, syncing and replacing the file).
+Figure writeRecordsOnly(const QList<SniffTask *> &tasks)
+{
+    Clock clock;
+    clock.start();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_12);
+    out << qint32(tasks.size());
+    for (const SniffTask *task : tasks)
+        out << *task;
+    return msSince(clock);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,7 +216,7 @@ int main(int argc, char *argv[])
     }
     std::printf("%d finished + %d waiting tasks, %d rounds, medians\n", kFinished, kWaiting, rounds);
 
-    std::vector<Figure> load, read, loadList, save, search, searchFirst, duplicates;
+    std::vector<Figure> load, read, loadList, save, saveRecords, search, searchFirst, duplicates;
     for (int round = 0; round < rounds; ++round) {
         read.push_back(readRecordsOnly(downloadListPath()) + readRecordsOnly(doneListPath()));
         {
@@ -246,6 +261,7 @@ int main(int argc, char *argv[])
         clock.start();
         manager.saveDownloadLists();
         save.push_back(msSince(clock));
+        saveRecords.push_back(writeRecordsOnly(manager.downloadingTasks()) + writeRecordsOnly(manager.doneTasks()));
     }
 
     print("load 10,000 + 5,000 (loadDownloadLists)", median(load), "ms", 300);
@@ -255,5 +271,6 @@ int main(int argc, char *argv[])
     print("search over 10,000 (two words)", median(search), "ms", 5);
     print("duplicate check, per URL (both lists)", median(duplicates), "us", 5);
     print("save 10,000 + 5,000 (saveDownloadLists)", median(save), "ms", 100);
+    printPart("of which the records into memory (stream ops)", median(saveRecords));
     return 0;
 }

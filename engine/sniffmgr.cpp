@@ -10,39 +10,19 @@
 #include "engine/tasklistfile.h"
 #include "engine/thumboperator.h"
 #include "engine/toolmessage.h"
+#include "engine/wordmatcher.h"
 #include "sdk/process/myprocesshelper.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
-#include <QStringMatcher>
-
-#include <vector>
 
 namespace {
 
 bool isRunningStatus(int status)
 {
     return status == Downloading || status == Converting;
-}
-
-std::vector<QStringMatcher> lowerMatchers(const QStringList &words)
-{
-    std::vector<QStringMatcher> matchers;
-    matchers.reserve(size_t(words.size()));
-    for (const QString &word : words)
-        matchers.emplace_back(word.toLower());
-    return matchers;
-}
-
-bool matchesAll(const std::vector<QStringMatcher> &matchers, const QString &lowerText)
-{
-    for (const QStringMatcher &matcher : matchers) {
-        if (matcher.indexIn(lowerText) < 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -104,10 +84,10 @@ QList<SniffTask *> SniffMgr::searchDone(const QStringList &words) const
     if (words.isEmpty())
         return mDoneList;
     // Titles are kept in lower case: the words are lowered once, not once per task.
-    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
+    const WordMatcher matcher(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mDoneList) {
-        if (matchesAll(matchers, task->lowerTitle()))
+        if (matcher.matches(task->lowerTitle()))
             found += task;
     }
     return found;
@@ -117,10 +97,10 @@ QList<SniffTask *> SniffMgr::searchConverted(const QStringList &words) const
 {
     if (words.isEmpty())
         return mConedList;
-    const std::vector<QStringMatcher> matchers = lowerMatchers(words);
+    const WordMatcher matcher(words);
     QList<SniffTask *> found;
     for (SniffTask *task : mConedList) {
-        if (matchesAll(matchers, task->lowerFileName()))
+        if (matcher.matches(task->lowerFileName()))
             found += task;
     }
     return found;
@@ -136,7 +116,7 @@ bool SniffMgr::keepsAwake() const
 void SniffMgr::addDownloadTask(SniffTask *task)
 {
     mTaskList.append(task);
-    countUrl(mDownloadingUrls, task->mUrl, 1);
+    mDownloadingUrls.add(task->mUrl);
     task->setStatus(Waiting);
 }
 
@@ -221,8 +201,10 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
 {
     releaseOperator(op, mOperators);
     SniffTask *task = op->task();
-    if (mQuitting) // the lists were saved with the task as it was
+    if (mQuitting) { // the lists were saved with the task as it was
+        updateKeepAwake();
         return;
+    }
 
     if (handleEndOfRemovedTask(op, task)) {
         // nothing more for a removed task
@@ -265,9 +247,9 @@ void SniffMgr::moveToDone(SniffTask *task)
 {
     if (task->mStatus != Finished)
         return;
-    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
+    mDownloadingUrls.remove(task->mUrl, mTaskList.removeAll(task));
     mDoneList.prepend(task);
-    countUrl(mDoneUrls, task->mUrl, 1);
+    mDoneUrls.add(task->mUrl);
 }
 
 void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
@@ -318,7 +300,7 @@ void SniffMgr::removeDownloadingTask(SniffTask *task)
     }
     forgetThumbJobs(task);
     cleanupTaskFiles(task);
-    countUrl(mDownloadingUrls, task->mUrl, -mTaskList.removeAll(task));
+    mDownloadingUrls.remove(task->mUrl, mTaskList.removeAll(task));
     emit mgrDeleteDownloadingTask(task);
     dropTask(task);
 }
@@ -333,7 +315,7 @@ void SniffMgr::removeAllDownloading()
 void SniffMgr::removeDoneTask(SniffTask *task, bool deleteFile)
 {
     if (task)
-        countUrl(mDoneUrls, task->mUrl, -mDoneList.count(task));
+        mDoneUrls.remove(task->mUrl, mDoneList.count(task));
     removeFinishedTask(mDoneList, task, deleteFile);
 }
 
@@ -394,8 +376,10 @@ void SniffMgr::onOperatorFinished_c(SniffOperator *op)
 {
     releaseOperator(op, mConOperators);
     SniffTask *task = op->task();
-    if (mQuitting)
+    if (mQuitting) {
+        updateKeepAwake();
         return;
+    }
 
     bool success = false;
     if (handleEndOfRemovedTask(op, task)) {
@@ -582,40 +566,17 @@ void SniffMgr::warmFileNames(const QList<SniffTask *> &tasks)
         task->lowerFileName();
 }
 
-void SniffMgr::countUrls(QHash<QString, int> &urls, const QList<SniffTask *> &tasks)
-{
-    urls.clear();
-    urls.reserve(tasks.size());
-    for (const SniffTask *task : tasks)
-        ++urls[task->mUrl];
-}
-
-void SniffMgr::countUrl(QHash<QString, int> &urls, const QString &url, int change)
-{
-    if (change == 0)
-        return;
-    auto it = urls.find(url);
-    if (it == urls.end()) {
-        if (change > 0)
-            urls.insert(url, change);
-        return;
-    }
-    it.value() += change;
-    if (it.value() <= 0)
-        urls.erase(it);
-}
-
 // ---- Lists -----------------------------------------------------------------------------------
 
 void SniffMgr::loadDownloadLists()
 {
     mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
-    countUrls(mDownloadingUrls, mTaskList);
-    countUrls(mDoneUrls, mDoneList);
-    warmTitles(mDoneList);
+    mDownloadingUrls.reset(mTaskList);
+    mDoneUrls.reset(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
     schedule();
+    warmTitles(mDoneList); // last: what the first search reads is then close at hand
 }
 
 void SniffMgr::saveDownloadLists()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "engine/urlcount.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -106,8 +107,6 @@ private:
     void updateKeepAwake();
     static void warmTitles(const QList<SniffTask *> &tasks);
     static void warmFileNames(const QList<SniffTask *> &tasks);
-    static void countUrls(QHash<QString, int> &urls, const QList<SniffTask *> &tasks);
-    static void countUrl(QHash<QString, int> &urls, const QString &url, int change);
 
     int mMaxTask = 5;
     int mMaxConTask = 2;
@@ -121,9 +120,9 @@ private:
     QList<ThumbOperator *> mThumbOperators;
     // Killed runs that have not reported their end yet: their tasks must stay alive until then.
     QList<SniffOperator *> mReleasedOperators;
-    // How many tasks of mTaskList / mDoneList have each URL: the duplicate tests without a walk.
-    QHash<QString, int> mDownloadingUrls;
-    QHash<QString, int> mDoneUrls;
+    // The URLs of mTaskList / mDoneList: the duplicate tests without a walk.
+    UrlCount mDownloadingUrls;
+    UrlCount mDoneUrls;
     SleepInhibitor *mInhibitor;
     // The application quits: runs ended by the quit change no task, and nothing new starts.
     bool mQuitting = false;
