@@ -16,6 +16,7 @@ packages=(
     libspdlog-dev libfmt-dev
     ffmpeg yt-dlp fonts-noto-cjk
     dbus xvfb xauth openbox python3 python3-dbusmock
+    at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
     desktop-file-utils appstream dpkg-dev  # checks of the installed layout and the .deb
 )
 
