@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -93,9 +94,29 @@ SniffTask *downloadOne(SniffMgr &manager, const QString &url)
         if (done == task)
             finished = true;
     });
+    // When each stage begins, on standard error: where a slow job spends its time.
+    QElapsedTimer clock;
+    clock.start();
+    const auto stage = [&clock](const char *name) {
+        std::fprintf(stderr, "%8.3f s %s\n", double(clock.nsecsElapsed()) / 1e9, name);
+    };
+    QObject::connect(task, &SniffTask::taskStarted, [stage] { stage("started"); });
+    QObject::connect(task, &SniffTask::taskSniffed, [stage] { stage("sniffed"); });
+    bool downloading = false;
+    QObject::connect(task, &SniffTask::taskDownloading, [stage, &downloading] {
+        if (!std::exchange(downloading, true))
+            stage("downloading");
+    });
+    bool converting = false;
+    QObject::connect(task, &SniffTask::taskConverting, [stage, &converting] {
+        if (!std::exchange(converting, true))
+            stage("converting");
+    });
+    QObject::connect(task, &SniffTask::taskFinished, [stage] { stage("finished"); });
     manager.addDownloadTask(task);
     manager.schedule();
     waitFor(&manager, [&] { return finished || task->mStatus == Failed; });
+    stage("in the done list");
     if (task->mStatus == Failed) {
         std::fprintf(stderr, "the job failed\n");
         std::exit(1);
