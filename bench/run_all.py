@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""Prints every benchmark: the application's engine and binary against the same work by hand,
+measured side by side in one run, each as a ratio with its goal.
+
+Usage: bench/run_all.py [build folder, default ./build]
+"""
+
+import concurrent.futures
+import glob
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
+from session import Session, wait_until  # noqa: E402
+
+ROUNDS = 3
+
+
+def run(command, **kwargs):
+    result = subprocess.run(command, capture_output=True, text=True, **kwargs)
+    if result.returncode != 0:
+        sys.exit(f"failed: {' '.join(command)}\n{result.stdout[-2000:]}\n{result.stderr[-2000:]}")
+    return result.stdout
+
+
+def timed(function):
+    start = time.monotonic()
+    function()
+    return time.monotonic() - start
+
+
+def verdict(name, ratio, goal, extra=""):
+    state = "meets" if ratio <= goal else "MISSES"
+    print(f"{name}: ratio {ratio:.2f} (goal at most {goal:.2f}, {state}){extra}", flush=True)
+
+
+def medians(pairs):
+    ours = statistics.median(p[0] for p in pairs)
+    hand = statistics.median(p[1] for p in pairs)
+    return ours, hand
+
+
+# ---- one download-and-convert job -----------------------------------------------------------
+
+def bench_download(s, engine, work):
+    url = s.url("/page/bench-song.html?seconds=240&kind=audio&title=Bench%20Song")
+    run(["curl", "-s", "-o", "/dev/null", s.url("/media/bench-song.m4a?seconds=240&kind=noise")])  # generated once
+
+    sizes = {}
+
+    def by_hand():
+        folder = tempfile.mkdtemp(dir=work)
+        run(["yt-dlp", "--ignore-config", "--no-playlist", "-f", "bestaudio", "-o", "source.%(ext)s", "--", url],
+            cwd=folder)
+        source = glob.glob(os.path.join(folder, "source.*"))[0]
+        run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source, "-vn", "-c:a", "libmp3lame", "-b:a", "320k",
+             os.path.join(folder, "Bench Song.mp3")])
+        sizes["hand"] = os.path.getsize(os.path.join(folder, "Bench Song.mp3"))
+
+    pairs = []
+    for _ in range(ROUNDS):
+        result = json.loads(run([engine, "download", url]).splitlines()[-1])
+        sizes["engine"] = result["output_bytes"]
+        pairs.append((result["seconds"], timed(by_hand)))
+    ours, hand = medians(pairs)
+    verdict("download and convert one 4-minute track", ours / hand, 1.10,
+            f"; engine {ours:.2f} s, yt-dlp + ffmpeg by hand {hand:.2f} s; MP3 of {sizes['engine'] / 1e6:.2f} MB "
+            f"against {sizes['hand'] / 1e6:.2f} MB")
+
+
+# ---- twenty conversions, two at a time ------------------------------------------------------
+
+def bench_convert(engine, work):
+    sources = os.path.join(work, "sources")
+    os.makedirs(sources)
+    files = []
+    for i in range(20):
+        path = os.path.join(sources, f"track {i:02d}.wav")
+        run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+             f"sine=frequency={300 + 20 * i}:sample_rate=44100:duration=60", "-ac", "2", path])
+        files.append(path)
+
+    sizes = {}
+
+    def by_hand():
+        out = tempfile.mkdtemp(dir=work)
+
+        def one(path):
+            run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", path, "-vn", "-c:a", "libmp3lame", "-b:a", "320k",
+                 os.path.join(out, os.path.basename(path)[:-4] + ".mp3")])
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            list(pool.map(one, files))
+        sizes["hand"] = os.path.getsize(os.path.join(out, "track 00.mp3"))
+
+    pairs = []
+    for _ in range(ROUNDS):
+        result = json.loads(run([engine, "convert", *files]).splitlines()[-1])
+        sizes["engine"] = result["output_bytes"]
+        pairs.append((result["seconds"], timed(by_hand)))
+    ours, hand = medians(pairs)
+    verdict("twenty 1-minute conversions to MP3 under a limit of two", ours / hand, 1.05,
+            f"; engine {ours:.2f} s, ffmpeg by hand two at a time {hand:.2f} s; first MP3 "
+            f"{sizes['engine'] / 1e6:.2f} MB against {sizes['hand'] / 1e6:.2f} MB")
+
+
+# ---- adding 100 files -----------------------------------------------------------------------
+
+def bench_adding(build):
+    # The convert pages' own benchmark measures this (probes against ffprobe and the still
+    # frames by hand, and the longest stall of the GUI thread meanwhile).
+    found = glob.glob(os.path.join(build, "**", "convertpages_bench"), recursive=True)
+    if not found:
+        print("adding 100 files for conversion: convertpages_bench is not built (target convertpages_bench)")
+        return
+    print("adding 100 files for conversion (convertpages_bench, goal: ratio at most 1.20, stall under 50 ms):")
+    print(run([found[0], "100"]), end="", flush=True)
+
+
+# ---- start-up with full lists ---------------------------------------------------------------
+
+def rss_mb(pid, field="VmRSS"):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def window_shown(s):
+    result = subprocess.run(["xwininfo", "-name", "Tunavo"], env=s.env, capture_output=True, text=True)
+    return "IsViewable" in result.stdout
+
+
+def start_up(s, binary, expected):
+    env = dict(s.env, QT_QPA_PLATFORM="xcb")
+    output = tempfile.TemporaryFile(mode="w+")
+    start = time.monotonic()
+    app = subprocess.Popen([binary], env=env, stdout=output, stderr=subprocess.STDOUT)
+    try:
+        wait_until("the window", lambda: window_shown(s), 120, interval=0.01)
+        seconds = time.monotonic() - start
+        shown_rss = rss_mb(app.pid)
+        time.sleep(2)  # what the lists take once everything is shown
+        settled_rss = rss_mb(app.pid)
+    finally:
+        app.terminate()
+        app.wait(30)
+    output.seek(0)
+    if expected not in output.read():  # the lists must really have been read
+        sys.exit(f"start-up did not load the lists: {expected!r} missing from its output")
+    return seconds, shown_rss, settled_rss
+
+
+def bench_startup(s, binary, engine):
+    empty_home = s.home + "-empty"
+    full_home = s.home
+    s.preset({})
+    run([engine, "lists", s.url("/page/listed.html?seconds=3&kind=audio&title=Listed"), "10000", "1000"],
+        env=dict(s.env))
+    shutil.copytree(full_home, empty_home, symlinks=True)
+    for path in glob.glob(os.path.join(empty_home, ".local", "share", "**", "*.dat"), recursive=True):
+        os.remove(path)
+
+    results = {"full": [], "empty": []}
+    for _ in range(ROUNDS):
+        for kind, home, expected in (("empty", empty_home, "mTaskList 0 mDoneList: 0"),
+                                     ("full", full_home, "mTaskList 1000 mDoneList: 10000")):
+            s.env["HOME"] = home
+            for variable, relative in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                                       ("XDG_CACHE_HOME", ".cache")):
+                s.env[variable] = os.path.join(home, relative)
+            results[kind].append(start_up(s, binary, expected))
+    s.env["HOME"] = full_home
+    full = statistics.median(r[0] for r in results["full"])
+    empty = statistics.median(r[0] for r in results["empty"])
+    full_mem = statistics.median(r[2] for r in results["full"])
+    empty_mem = statistics.median(r[2] for r in results["empty"])
+    verdict("start-up to the first shown window with 10,000 finished and 1,000 waiting tasks", full / empty, 2.0,
+            f"; {full * 1000:.0f} ms against {empty * 1000:.0f} ms with empty lists; resident memory "
+            f"{full_mem:.0f} MB against {empty_mem:.0f} MB")
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "build"))
+    binary = os.path.join(build, "bin", "tunavo")
+    engine = os.path.join(build, "bin", "jobbench")
+    for path in (binary, engine):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"{path} is missing: build the targets tunavo, vidoray-dl, tunavo_formats and jobbench")
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")), "?")
+    print(f"{time.strftime('%Y-%m-%d')}, {os.cpu_count()} CPUs, {cpu}", flush=True)
+    s = Session("bench", binary, os.path.join(build, "bench-output")).start()
+    work = tempfile.mkdtemp(prefix="tunavo-bench-")
+    try:
+        only = os.environ.get("TUNAVO_BENCH_ONLY", "download,convert,adding,startup").split(",")
+        if "download" in only:
+            bench_download(s, engine, work)
+        if "convert" in only:
+            bench_convert(engine, work)
+        if "adding" in only:
+            bench_adding(build)
+        if "startup" in only:
+            bench_startup(s, binary, engine)
+    finally:
+        s.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
