@@ -74,6 +74,7 @@ void MyProcess::start(const QString &program, const QStringList &arguments)
 {
     mKilled = false;
     mEnded = false;
+    mEndWhenStarted = false;
     mPid = 0;
     mLines = LineSplitter();
     mErrorLines = LineSplitter();
@@ -92,6 +93,11 @@ void MyProcess::onStarted()
     // Counted only once the program runs: a failed start has no end to wait for.
     mRegistered = true;
     MyProcessHelper::instance()->runStarted(mGroup == Group::Own ? mPid : 0);
+    if (mEndWhenStarted) {
+        mEndWhenStarted = false;
+        endRun();
+        return;
+    }
     emit started();
 }
 
@@ -106,6 +112,17 @@ void MyProcess::killTree()
     mKilled = true;
     if (!running)
         return;
+    // Between fork and exec the child still runs our own signal handlers: it is ended as soon
+    // as it runs the program.
+    if (mProcess->state() == QProcess::Starting) {
+        mEndWhenStarted = true;
+        return;
+    }
+    endRun();
+}
+
+void MyProcess::endRun()
+{
     if (mGroup == Group::Own)
         MyProcessHelper::instance()->endGroup(mPid);
     // The program itself too: it may not have made its own group yet.

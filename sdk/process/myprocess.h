@@ -70,6 +70,7 @@ private:
     void onErrorOccurred(QProcess::ProcessError error);
     void deliver(const QList<QByteArray> &lines, bool errors);
     void reportEnd(int exitCode, QProcess::ExitStatus exitStatus);
+    void endRun();
 
     QProcess *mProcess;
     Output mOutput;
@@ -80,5 +81,6 @@ private:
     qint64 mPid = 0;
     bool mKilled = false;
     bool mEnded = false;
+    bool mEndWhenStarted = false; // killed before the program ran
     bool mRegistered = false; // counted by the helper as running
 };

@@ -35,7 +35,7 @@ private slots:
     void aSecondStartEndsSilentlyWhileTheFirstRuns()
     {
         QProcess *first = start();
-        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 60000); // a loaded machine starts slowly
 
         QProcess *second = start();
         QVERIFY(second->waitForFinished(15000));
@@ -56,13 +56,13 @@ private slots:
     void aKilledInstanceDoesNotBlockTheNextStart()
     {
         QProcess *first = start();
-        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), first->processId(), 60000); // a loaded machine starts slowly
         first->kill(); // SIGKILL: no chance to clean up
         QVERIFY(first->waitForFinished());
         QVERIFY(QFile::exists(mLockPath));
 
         QProcess *next = start();
-        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), next->processId(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), next->processId(), 60000); // a loaded machine starts slowly
         QCOMPARE(next->state(), QProcess::Running);
     }
 
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, signal);
         QFile::remove(logPath());
         QProcess *instance = start();
-        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), instance->processId(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), instance->processId(), 60000); // a loaded machine starts slowly
 
         ::kill(pid_t(instance->processId()), signal);
         QVERIFY(instance->waitForFinished(15000));

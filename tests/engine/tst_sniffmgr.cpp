@@ -9,6 +9,7 @@
 #include "sdk/process/procstat.h"
 #include "tests/common/testenvironment.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -255,7 +256,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(quick), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(mManager->runningThumbnails(), 0, 15000);
         const QString folder = QSettings().value(kLocation_DownloadDir).toString();
-        QCOMPARE(msgFilePath(quick->mSniffInfo), folder + QLatin1String("/Quick.mp3"));
+        // "Quick.mp3", or a free name beside an earlier case's file of the same title.
+        const QString result = msgFilePath(quick->mSniffInfo);
+        QVERIFY2(result.startsWith(folder + QLatin1String("/Quick")) && result.endsWith(QLatin1String(".mp3")),
+                 qPrintable(result));
+        QVERIFY(QFileInfo::exists(result));
         QVERIFY(mManager->doneTasks().contains(first));
     }
 
