@@ -585,6 +585,11 @@ void SniffMgr::saveDownloadLists()
     saveList(mDoneList, doneListPath());
 }
 
+void SniffMgr::saveDownloadingList()
+{
+    saveList(mTaskList, downloadListPath());
+}
+
 void SniffMgr::loadConvertLists()
 {
     mConingList = loadList(convertListPath(), TaskListKind::Convert, this);
@@ -597,4 +602,9 @@ void SniffMgr::saveConvertLists()
 {
     saveList(mConingList, convertListPath());
     saveList(mConedList, convertDoneListPath());
+}
+
+void SniffMgr::saveConvertingList()
+{
+    saveList(mConingList, convertListPath());
 }

@@ -74,8 +74,12 @@ public:
     // The four list files.
     void loadDownloadLists();
     void saveDownloadLists();
+    // Only the unfinished list: what the Downloading and Converting pages change. The finished
+    // lists are long, and saving them on every change there would hold up the window.
+    void saveDownloadingList();
     void loadConvertLists();
     void saveConvertLists();
+    void saveConvertingList();
 
 signals:
     void mgrDeleteDownloadingTask(SniffTask *task);

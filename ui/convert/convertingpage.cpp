@@ -68,7 +68,7 @@ ConvertingPage::ConvertingPage(QWidget *parent, SniffMgr *manager)
     // Changes in a burst (a batch of added files, a multiple delete) cost one save.
     mSaveTimer->setSingleShot(true);
     mSaveTimer->setInterval(120);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveConvertLists(); });
+    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveConvertingList(); });
     createUi();
 }
 
@@ -80,7 +80,7 @@ PerfilesDialog *ConvertingPage::perfilesDialog() const
 ConvertingPage::~ConvertingPage()
 {
     if (mSaveTimer->isActive())
-        mgr->saveConvertLists();
+        mgr->saveConvertingList();
 }
 
 void ConvertingPage::createUi()

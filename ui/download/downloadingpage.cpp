@@ -68,7 +68,7 @@ DownloadingPage::DownloadingPage(QWidget *parent, SniffMgr *manager)
     // Covers arrive in bursts: one save of the lists after the burst.
     mSaveTimer->setSingleShot(true);
     mSaveTimer->setInterval(1000);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveDownloadLists(); });
+    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveDownloadingList(); });
     connect(CoverCache::instance(), &CoverCache::pictureArrived, this, &DownloadingPage::onPictureArrived);
 }
 
@@ -255,7 +255,7 @@ void DownloadingPage::addUrls(const QStringList &urls, const Options &options)
         list->scrollToTask(last);
     refreshTopButtons(); // once for the batch
     QTimer::singleShot(1, this, &DownloadingPage::performSchedule);
-    mgr->saveDownloadLists();
+    mgr->saveDownloadingList();
     if (skipped > 0)
         showDuplicates(skipped);
 }
@@ -424,7 +424,7 @@ void DownloadingPage::deleteSelected()
     const QList<SniffTask *> tasks = selectedTasks();
     for (SniffTask *task : tasks)
         mgr->removeDownloadingTask(task);
-    mgr->saveDownloadLists();
+    mgr->saveDownloadingList();
 }
 
 void DownloadingPage::onItemSelectionChanged()
