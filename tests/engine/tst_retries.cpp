@@ -8,6 +8,7 @@
 #include "tests/common/testenvironment.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSettings>
 
 #include <memory>
@@ -100,18 +101,34 @@ private slots:
         QCOMPARE(refused->mStatus, int(Failed));
     }
 
-    void pausingCancelsTheRetry()
+    void pausingOrRemovingCancelsTheRetry_data()
     {
-        SniffTask *task = add(QStringLiteral("a.test"), QStringLiteral("busy"));
-        QSignalSpy started(task, &SniffTask::taskStarted);
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("pause") << false;
+        QTest::newRow("remove") << true;
+    }
+
+    void pausingOrRemovingCancelsTheRetry()
+    {
+        QFETCH(bool, remove);
+        QPointer<SniffTask> task = add(QStringLiteral("a.test"), QStringLiteral("busy"));
+        int runs = 0;
+        connect(task, &SniffTask::taskStarted, this, [&runs] { ++runs; });
         mManager->schedule();
         QTRY_VERIFY_WITH_TIMEOUT(!mManager->retryWaitText(task).isEmpty(), 15000);
-        mManager->pauseTask(task, false);
-        QCOMPARE(task->mStatus, int(Paused));
-        QCOMPARE(mManager->retryWaitText(task), QString());
+        if (remove) {
+            mManager->removeDownloadingTask(task);
+            QTRY_VERIFY(task.isNull());
+        } else {
+            mManager->pauseTask(task, false);
+            QCOMPARE(task->mStatus, int(Paused));
+            QCOMPARE(mManager->retryWaitText(task), QString());
+        }
         QTest::qWait(2500); // past the wait
-        QCOMPARE(task->mStatus, int(Paused));
-        QCOMPARE(started.size(), 1);
+        QCOMPARE(runs, 1);
+        QCOMPARE(mManager->runningDownloads(), 0);
+        if (!remove)
+            QCOMPARE(task->mStatus, int(Paused));
     }
 
     // The user's "Retry" does not wait for the planned try, nor for the site's hold-back.
