@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -40,7 +41,13 @@ SniffMgr *SniffMgr::instance()
 SniffMgr::SniffMgr(QObject *parent)
     : QObject(parent)
     , mInhibitor(new SleepInhibitor(this))
+    , mRetries(RetryPolicy::fromEnvironment())
+    , mRetryTick(new QTimer(this))
 {
+    mClock.start();
+    // One timer for every waiting task, running only while one waits or a site is held back.
+    mRetryTick->setInterval(1000);
+    connect(mRetryTick, &QTimer::timeout, this, &SniffMgr::onRetryTick);
     connect(MyProcessHelper::instance(), &MyProcessHelper::endingEveryRun, this, [this] { mQuitting = true; });
     QSettings settings;
     setMaxDownload(settings.value(kDownload_MaxTask).toInt());
@@ -126,10 +133,11 @@ void SniffMgr::schedule()
         return;
     // Earlier tasks always win; the walk starts at the front every time.
     const QList<SniffTask *> tasks = mTaskList;
+    const qint64 now = mClock.elapsed();
     for (SniffTask *task : tasks) {
         if (mOperators.size() >= mMaxTask)
             break;
-        if (task->mStatus == Waiting && mTaskList.contains(task))
+        if (task->mStatus == Waiting && mTaskList.contains(task) && mRetries.mayStart(task, task->mUrl, now))
             startDownloadOperator(task);
     }
     scheduleThumbnails();
@@ -158,6 +166,9 @@ void SniffMgr::setMaxDownload(int count)
 
 void SniffMgr::startDownloadOperator(SniffTask *task)
 {
+    // The end of this run is judged by its own "finished" line alone.
+    task->mFinishedInfo.clear();
+    mRetries.started(task);
     auto *op = new SniffOperator(task, this);
     // Queued: the end of a run is always handled from the event loop, never inside a call
     // that is itself walking the lists.
@@ -217,7 +228,7 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
         const QString fileType = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("filetype")).toString();
         trackEvent(QStringLiteral("Download"), QStringLiteral("FileType"),
                    fileType.isEmpty() ? QCoreApplication::translate("SniffMgr", "Unknown") : fileType);
-    } else if (task->mStatus != Paused) {
+    } else if (task->mStatus != Paused && !retryLater(task)) {
         failEndedRun(task);
     }
     updateKeepAwake();
@@ -228,10 +239,47 @@ bool SniffMgr::handleEndOfRemovedTask(SniffOperator *op, SniffTask *task)
 {
     if (!task->mRemoveOnStop)
         return false;
+    mRetries.forget(task);
     op->removeTempDir();
     task->setParent(nullptr);
     task->deleteLater();
     return true;
+}
+
+bool SniffMgr::retryLater(SniffTask *task)
+{
+    const QString failure = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
+    if (!mRetries.plan(task, task->mUrl, failure, mClock.elapsed()))
+        return false;
+    task->mDownloadingInfo.clear();
+    task->setStatus(Waiting);
+    emit retryWaitChanged(task);
+    mRetryTick->start();
+    return true;
+}
+
+void SniffMgr::onRetryTick()
+{
+    bool anyEnded = false;
+    const QList<const SniffTask *> ended = mRetries.expire(mClock.elapsed(), &anyEnded);
+    for (const SniffTask *task : mRetries.waitingTasks())
+        emit retryWaitChanged(task);
+    for (const SniffTask *task : ended)
+        emit retryWaitChanged(task);
+    if (mRetries.isIdle())
+        mRetryTick->stop();
+    if (anyEnded)
+        schedule();
+}
+
+QString SniffMgr::retryWaitText(const SniffTask *task) const
+{
+    RetryPolicy::Reason reason = RetryPolicy::NoRetry;
+    qint64 leftMs = 0;
+    if (!mRetries.waitOf(task, mClock.elapsed(), &reason, &leftMs))
+        return QString();
+    return QCoreApplication::translate("QObject", "Waiting to retry (%1) - %2")
+        .arg(RetryPolicy::reasonText(reason), RetryPolicy::countdownText(leftMs));
 }
 
 void SniffMgr::failEndedRun(SniffTask *task)
@@ -247,6 +295,7 @@ void SniffMgr::moveToDone(SniffTask *task)
 {
     if (task->mStatus != Finished)
         return;
+    mRetries.forget(task);
     mDownloadingUrls.remove(task->mUrl, mTaskList.removeAll(task));
     mDoneList.prepend(task);
     mDoneUrls.add(task->mUrl);
@@ -257,6 +306,7 @@ void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
     if (!task)
         return;
     task->mHasOperator = false;
+    mRetries.forget(task); // a pause cancels a planned retry
     SniffOperator *op = operatorOf(mOperators, task);
     task->setStatus(Paused);
     if (op) {
@@ -267,6 +317,7 @@ void SniffMgr::pauseTask(SniffTask *task, bool removeOnStop)
 
 void SniffMgr::pauseAllDownloads()
 {
+    mRetries.clear();
     for (SniffTask *task : qAsConst(mTaskList)) {
         if (task->mStatus != Failed)
             task->setStatus(Paused);
@@ -280,12 +331,16 @@ void SniffMgr::resumeTask(SniffTask *task)
     // A task whose run is alive is never started a second time in the same folder.
     if (!task || isRunningStatus(task->mStatus) || operatorOf(mOperators, task))
         return;
+    // Asked by the user: now, whatever wait or hold-back was planned for it.
+    mRetries.forget(task);
+    mRetries.releaseSite(task->mUrl);
     task->setStatus(Waiting);
     schedule();
 }
 
 void SniffMgr::resumeAllDownloads()
 {
+    mRetries.clear();
     queueIdleTasks(mTaskList, mOperators);
     schedule();
 }
@@ -298,6 +353,7 @@ void SniffMgr::removeDownloadingTask(SniffTask *task)
         qDebug() << "remove running task...";
         pauseTask(task, true);
     }
+    mRetries.forget(task);
     forgetThumbJobs(task);
     cleanupTaskFiles(task);
     mDownloadingUrls.remove(task->mUrl, mTaskList.removeAll(task));

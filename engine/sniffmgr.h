@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/retryschedule.h"
 #include "engine/urlcount.h"
+
+#include <QElapsedTimer>
 
 #include <QList>
 #include <QMap>
@@ -11,6 +14,7 @@ class SleepInhibitor;
 class SniffOperator;
 class SniffTask;
 class ThumbOperator;
+class QTimer;
 
 // The single owner of every task and every job. Keeps the downloading, downloaded, converting
 // and converted lists, starts jobs in list order within the download and conversion limits,
@@ -58,6 +62,8 @@ public:
     void removeAllDownloading();
     void removeDoneTask(SniffTask *task, bool deleteFile);
     void startThumbJob(SniffTask *task);
+    // "Waiting to retry (reason) - m:ss" while the task waits to be tried again; else empty.
+    QString retryWaitText(const SniffTask *task) const;
 
     // Conversions.
     void addConvertTask(SniffTask *task);
@@ -86,6 +92,8 @@ signals:
     void mgrDeleteDownloadingTask_c(SniffTask *task);
     void mgrAddDownloadedTask(SniffTask *task);
     void mgrAddDownloadedTask_c(SniffTask *task);
+    // When a task's wait to retry begins or ends, and once a second while it lasts.
+    void retryWaitChanged(const SniffTask *task);
 
 public slots:
     void onOperatorFinished(SniffOperator *op);
@@ -99,6 +107,8 @@ private:
     void scheduleThumbnails();
     bool handleEndOfRemovedTask(SniffOperator *op, SniffTask *task);
     void failEndedRun(SniffTask *task);
+    bool retryLater(SniffTask *task);
+    void onRetryTick();
     void moveToDone(SniffTask *task);
     void moveToConverted(SniffTask *task);
     void removeFinishedTask(QList<SniffTask *> &list, SniffTask *task, bool deleteFile);
@@ -128,6 +138,10 @@ private:
     UrlCount mDownloadingUrls;
     UrlCount mDoneUrls;
     SleepInhibitor *mInhibitor;
+    // Downloads that stalled, lost their connection or were refused are tried again later.
+    RetrySchedule mRetries;
+    QElapsedTimer mClock;
+    QTimer *mRetryTick;
     // The application quits: runs ended by the quit change no task, and nothing new starts.
     bool mQuitting = false;
 };

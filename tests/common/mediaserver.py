@@ -13,6 +13,8 @@ Routes:
                  &stall_after=B                     ...that stops after B bytes and holds the
                                                     connection open (60 s)
                  &trickle=S                         ...sent one byte every S seconds
+                 &refuse=N                          ...answered with 429 Too Many Requests
+                                                    the first N times it is asked for
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
@@ -47,6 +49,7 @@ import urllib.parse
 LOCK = threading.Lock()
 OUTPUT_LOCK = threading.Lock()
 STATE = {"rate": 0}
+REFUSED = {}  # request path and query -> how many times it was answered with 429
 CONTENT_TYPES = {
     "mp3": "audio/mpeg", "m4a": "audio/mp4", "mp4": "video/mp4", "ogg": "audio/ogg",
     "wav": "audio/wav", "flac": "audio/flac", "webm": "video/webm", "jpg": "image/jpeg",
@@ -170,6 +173,8 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
     def route(self, path, query, head):
         root = self.server.root
         match = re.fullmatch(r"/media/(.+)\.(\w+)", path)
+        if match and self.refuse(query):
+            return self.send_text(429, "too many requests", head)
         if match:
             file = generate(root, match.group(1), match.group(2), query.get("seconds", "3"),
                             query.get("kind", "tone"))
@@ -194,6 +199,14 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             code = int(match.group(1))
             return self.send_text(code, f"answered with {code}", head)
         return self.send_text(404, "not found", head)
+
+    def refuse(self, query):
+        with LOCK:
+            count = REFUSED.get(self.path, 0)
+            if count >= int(query.get("refuse", "0")):
+                return False
+            REFUSED[self.path] = count + 1
+            return True
 
     def send_playlist(self, query, ext, head):
         key = query.get("key", "")

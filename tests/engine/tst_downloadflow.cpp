@@ -25,6 +25,7 @@ private slots:
         qRegisterMetaType<SniffTask *>();
         QVERIFY2(QFileInfo(appDir() + QLatin1String("/vidoray-dl")).isExecutable(), qPrintable(appDir()));
         QVERIFY(mServer.start());
+        qputenv("TUNAVO_RETRY_WAITS", "1,1,1");
         initSettingsDefaults();
         QSettings settings;
         settings.setValue(kDownload_MaxTask, 1);
@@ -110,6 +111,32 @@ private slots:
                              + QLatin1String(".lrc"));
         QVERIFY2(QFile::exists(lyrics), qPrintable(lyrics));
         QSettings().setValue(kDownload_AutoDownSubtitle, false);
+    }
+
+    // A site that refuses twice with 429 hands out the media on the third try, unasked.
+    void aRefusedDownloadIsRetriedByItself()
+    {
+        SniffTask *task = mManager->createTask(mServer.url(QStringLiteral("/media/busy.mp3?seconds=2&refuse=2")), {}, 0);
+        mManager->addDownloadTask(task);
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        QStringList rowTexts;
+        connect(mManager.get(), &SniffMgr::retryWaitChanged, this,
+                [&](const SniffTask *waiting) { rowTexts += mManager->retryWaitText(waiting); });
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 180000);
+
+        QCOMPARE(started.size(), 3);
+        QVERIFY2(rowTexts.contains(QStringLiteral("Waiting to retry (429 Too Many Requests) - 0:01")),
+                 qPrintable(rowTexts.join(QLatin1Char('|'))));
+        QVERIFY(QFileInfo(msgFilePath(task->mSniffInfo)).size() > 1000);
+        int refusals = 0;
+        for (const QJsonObject &event : mServer.events()) {
+            if (event.value(QStringLiteral("path")).toString() == QLatin1String("/media/busy.mp3")
+                && event.value(QStringLiteral("status")).toInt() == 429)
+                ++refusals;
+        }
+        QCOMPARE(refusals, 2);
     }
 
     void theListsComeBackAfterARestart()

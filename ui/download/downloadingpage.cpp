@@ -97,6 +97,11 @@ void DownloadingPage::createUi()
 void DownloadingPage::attachManager()
 {
     connect(mgr, &SniffMgr::mgrDeleteDownloadingTask, this, &DownloadingPage::onMgrDeleteDownloadingTask);
+    // The manager's one timer ticks only while some task waits to retry.
+    connect(mgr, &SniffMgr::retryWaitChanged, this, [this](const SniffTask *task) {
+        if (model->contains(task))
+            rows->showRetryWait(task, mgr->retryWaitText(task));
+    });
     loadTasks();
 }
 

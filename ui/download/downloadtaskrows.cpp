@@ -113,6 +113,17 @@ void DownloadTaskRows::showFinished(const SniffTask *task)
     refreshButton(task);
 }
 
+void DownloadTaskRows::showRetryWait(const SniffTask *task, const QString &waitText)
+{
+    if (task->mStatus != Waiting)
+        return;
+    if (waitText.isEmpty())
+        return refreshState(task);
+    mModel->setStatusText(task, waitText);
+    hideIdleBar(task, true);
+    refreshButton(task);
+}
+
 void DownloadTaskRows::refreshButton(const SniffTask *task)
 {
     if (task->mStatus == Paused || task->mStatus == Failed)

@@ -23,6 +23,9 @@ public:
     void showDownloading(const SniffTask *task, float fraction);
     void showConverting(const SniffTask *task, float fraction);
     void showFinished(const SniffTask *task);
+    // A waiting task the manager tries again later: its countdown, or the plain waiting look
+    // once the wait is over.
+    void showRetryWait(const SniffTask *task, const QString &waitText);
     // The bar leaves the busy look where the state button says the task is idle.
     void refreshButton(const SniffTask *task);
 
