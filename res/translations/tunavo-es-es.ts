@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>Mostrar archivo</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>Pausar</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>Esperando el análisis...</translation>
@@ -610,9 +607,6 @@ Las actualizaciones de aquí no la cambian.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>Convert</source>
         <translation>Conversión</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Menu</source>

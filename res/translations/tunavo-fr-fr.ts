@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>Voir le fichier</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>En attente d&apos;analyse...</translation>
@@ -610,9 +607,6 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Convert</source>
         <translation>Conversion</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
     </message>
     <message>
         <source>Menu</source>

@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>Mostra file</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>In attesa di analisi...</translation>
@@ -610,9 +607,6 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>Convert</source>
         <translation>Conversione</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Menu</source>

@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>ファイルを表示</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>一時停止</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>解析待ち...</translation>
@@ -610,9 +607,6 @@ Updates here do not change it.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ Updates here do not change it.</source>
     <message>
         <source>Convert</source>
         <translation>変換</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>設定</translation>
     </message>
     <message>
         <source>Menu</source>

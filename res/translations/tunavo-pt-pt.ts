@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>Mostrar ficheiro</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>Pausar</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>Repetir</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>A aguardar análise...</translation>
@@ -610,9 +607,6 @@ As atualizações feitas aqui não a alteram.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>Convert</source>
         <translation>Conversão</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Definições</translation>
     </message>
     <message>
         <source>Menu</source>

@@ -220,7 +220,7 @@
     </message>
 </context>
 <context>
-    <name>DoneRowPainter</name>
+    <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
         <translation>显示文件</translation>
@@ -235,7 +235,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadRowPainter</name>
+    <name>DownloadTaskWidget</name>
     <message>
         <source>Pause</source>
         <translation>暂停</translation>
@@ -248,9 +248,6 @@
         <source>Retry</source>
         <translation>重试</translation>
     </message>
-</context>
-<context>
-    <name>DownloadTaskRows</name>
     <message>
         <source>Waiting for parsing...</source>
         <translation>等待解析...</translation>
@@ -610,9 +607,6 @@ Updates here do not change it.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
-</context>
-<context>
-    <name>MainWindowForm</name>
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
@@ -624,10 +618,6 @@ Updates here do not change it.</source>
     <message>
         <source>Convert</source>
         <translation>转换</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>设置</translation>
     </message>
     <message>
         <source>Menu</source>
