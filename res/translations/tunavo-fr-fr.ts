@@ -613,11 +613,11 @@ Les mises à jour faites ici ne la changent pas.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Téléchargement</translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation>Conversion</translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>Menu</source>
