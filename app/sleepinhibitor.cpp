@@ -1,5 +1,6 @@
 #include "app/sleepinhibitor.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -8,8 +9,14 @@
 
 namespace {
 
-const QString kReason = QStringLiteral("Downloading or converting music");
+// Desktops show the reason beside the application name, so it follows the interface language.
+const char *const kReason = QT_TRANSLATE_NOOP("SleepInhibitor", "Downloading or converting music");
 const QString kAppId = QStringLiteral("Tunavo");
+
+QString reason()
+{
+    return QCoreApplication::translate("SleepInhibitor", kReason);
+}
 
 // Flags shared by the portal and the GNOME session manager.
 constexpr uint kInhibitSuspend = 4;
@@ -21,7 +28,7 @@ QDBusMessage portalInhibit()
         QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"));
     call << QString() << (kInhibitSuspend | kInhibitIdle)
-         << QVariantMap{{QStringLiteral("reason"), kReason}};
+         << QVariantMap{{QStringLiteral("reason"), reason()}};
     return call;
 }
 
@@ -30,7 +37,7 @@ QDBusMessage loginInhibit()
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep") << kAppId << kReason << QStringLiteral("block");
+    call << QStringLiteral("sleep") << kAppId << reason() << QStringLiteral("block");
     return call;
 }
 
@@ -44,7 +51,7 @@ QDBusMessage gnomeSessionCall(const QString &method)
 QDBusMessage gnomeInhibit()
 {
     QDBusMessage call = gnomeSessionCall(QStringLiteral("Inhibit"));
-    call << kAppId << uint(0) << kReason << (kInhibitSuspend | kInhibitIdle);
+    call << kAppId << uint(0) << reason() << (kInhibitSuspend | kInhibitIdle);
     return call;
 }
 

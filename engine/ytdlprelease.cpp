@@ -1,5 +1,6 @@
 #include "engine/ytdlprelease.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,7 +17,7 @@ YtDlpRelease YtDlpRelease::fromJson(const QByteArray &json, QString *error)
     YtDlpRelease release;
     const QString tag = root.value(QLatin1String("tag_name")).toString();
     if (!isVersion(tag)) {
-        *error = QStringLiteral("The release document names no valid version.");
+        *error = QCoreApplication::translate("YtDlpRelease", "The release document names no valid version.");
         return {};
     }
     const QJsonArray assets = root.value(QLatin1String("assets")).toArray();
@@ -32,13 +33,13 @@ YtDlpRelease YtDlpRelease::fromJson(const QByteArray &json, QString *error)
             release.signatureUrl = url;
     }
     if (release.programUrl.isEmpty() || release.sumsUrl.isEmpty() || release.signatureUrl.isEmpty()) {
-        *error = QStringLiteral("Release %1 lacks one of the files %2, %3 and %4.")
+        *error = QCoreApplication::translate("YtDlpRelease", "Release %1 lacks one of the files %2, %3 and %4.")
                      .arg(tag, kProgramAsset, kSumsAsset, kSignatureAsset);
         return {};
     }
     for (const QUrl &url : {release.programUrl, release.sumsUrl, release.signatureUrl}) {
         if (!isAllowedUrl(url)) {
-            *error = QStringLiteral("Release %1 points to an address that is not https: %2")
+            *error = QCoreApplication::translate("YtDlpRelease", "Release %1 points to an address that is not https: %2")
                          .arg(tag, url.toDisplayString());
             return {};
         }

@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>Der Release-Server sendet nicht mehr (seit %1 Sekunden keine Daten): %2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>Keine https-Adresse: %1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>Der Release-Server hat auf eine Adresse ohne https umgeleitet: %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 ist größer als die erlaubten %2 MB.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>Der Download konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>Der Release-Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>Der Release-Server antwortete mit HTTP %1 für %2</translation>
+    </message>
+</context>
+<context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -41,6 +76,132 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Möchten Sie wirklich alle Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Möchten Sie die ausgewählten Einträge wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>Download fehlgeschlagen. Spielen Sie das Video in Chrome oder Firefox ab und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>Umwandlung fehlgeschlagen. </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>Umwandlung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>Warten auf Umwandlung...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>Angehalten. Bitte erneut starten.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>Möchten Sie wirklich alle Aufgaben aus der Umwandlungswarteschlange löschen?</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>Möchten Sie die ausgewählten Umwandlungsaufgaben wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>Alle unterstützten Dateien</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Videodateien</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>Audiodateien</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -59,6 +220,286 @@
     </message>
 </context>
 <context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>Warten auf Analyse...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>Warten auf Download...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In Warteschlange</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>Download fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Wird analysiert...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>Erlauben Sie in den Einstellungen das Lesen von Cookies und öffnen Sie die URL dann in Firefox/Chrome.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL kopieren</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Quellseite öffnen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Möchten Sie die ausgewählten Einträge wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Möchten Sie wirklich alle Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>%1 Aufgaben sind ausgewählt. Die Quellseiten der ersten %2 öffnen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>Keine URL in der Zwischenablage. Bitte kopieren Sie zuerst eine URL.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>Dieses Video gehört zu einer Playlist. Möchten Sie nur diesen Clip oder die ganze Playlist herunterladen?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>Playlist herunterladen</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>Clip herunterladen</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>%1 bereits vorhandene Aufgabe wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>%1 bereits vorhandene Aufgaben wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>Möchten Sie wirklich alle Aufgaben aus der Download-Warteschlange löschen?</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL kopieren</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Quellseite öffnen</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>Möchten Sie die ausgewählten Download-Aufgaben wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>Zurückrollen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Download-Engine</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>Verwendetes yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>JavaScript-Laufzeit:</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1, neuer als die verwendete</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>wird gesucht...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>Version unbekannt</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1, wird von Tunavo aktuell gehalten</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1, von Ihnen festgelegt: %2
+Updates hier ändern daran nichts.</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1, vom System: %2</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>keines gefunden: Klicken Sie auf „Aktualisieren“, um yt-dlp zu installieren</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>keine gefunden. Die größte Videoseite braucht eine: Installieren Sie deno, node (Version 20 oder neuer) oder qjs (QuickJS).</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>Diese Dateien konnten nicht hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -66,10 +507,192 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>Format auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation>Tunavo wird gestartet.</translation>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>Download-Engine...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>Download-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Protokollordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>Einige Aufgaben laufen noch. Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>Eine Aufgabenliste konnte nicht vollständig gelesen werden. Die Aufgaben vor der beschädigten Stelle wurden geladen; die beschädigte Datei wurde aufbewahrt als:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alle umwandeln</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Datei anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -77,6 +700,193 @@
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
+    </message>
+</context>
+<context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Wie Quelle</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>Dateien werden hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>Liste bestätigen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>Dateinamen nummerieren.</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>Bitte haben Sie etwas Geduld: Je mehr Musik die Playlist enthält, desto länger dauert es.</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>Analyse fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>Maximale Anzahl gleichzeitiger Downloads:</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>1-Klick-Download</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>Liedtexte:</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>Liedtexte automatisch herunterladen</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>Unvollständige Aufgaben beim Start automatisch fortsetzen</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>Lesen von Cookies aus Firefox/Chrome erlauben</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>Heruntergeladene Dateien speichern in:</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>Maximale Anzahl gleichzeitiger Umwandlungen:</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>Umgewandelte Dateien speichern in:</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>Proxy aktivieren</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>Authentifizierung erforderlich</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP-Proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>Kein Schlüsselbund verfügbar: Das Passwort wird nur bis zum Beenden behalten.</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
     </message>
 </context>
 <context>
@@ -116,6 +926,255 @@
     <message>
         <source>Japanese</source>
         <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Wird umgewandelt...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>verbleibend</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 von %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>Es gibt keine frühere Version, zu der Sie zurückkehren können.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>Musik wird heruntergeladen oder umgewandelt</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>Eine neue Version ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>Sie verwenden die neueste Version.</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>Update-Informationen konnten nicht abgerufen werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>Version: %1 | Größe: %2 | Veröffentlicht: %3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>Das Release-Dokument nennt keine gültige Version.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>Dem Release %1 fehlt eine der Dateien %2, %3 und %4.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>Das Release %1 verweist auf eine Adresse ohne https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>Das neue yt-dlp hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>Das neue yt-dlp meldet die Version „%1“ statt %2.</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>Der Selbsttest konnte seine Testseite nicht vorbereiten.</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>Der Selbsttest konnte seine Parameterdatei nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>Das neue yt-dlp hat den Testlauf nicht bestanden: %1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>kein Titel gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>Es läuft bereits ein anderes yt-dlp-Update.</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>Suche nach dem neuesten yt-dlp...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>Das neueste yt-dlp ist %1.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 ist aktuell.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>yt-dlp %1 wird ausgelassen: Sie sind davon zurückgewechselt.</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>yt-dlp %1 wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>Die Signatur des Releases konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>Die Prüfsummen des Releases enthalten keine Zeile für %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>yt-dlp %1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>Das heruntergeladene yt-dlp stimmt nicht mit der veröffentlichten Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>yt-dlp %1 wird getestet...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 ist installiert; welches ausgeführt wird, bestimmt weiterhin Ihre eigene yt-dlp-Einstellung.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 ist installiert und wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>Das neueste yt-dlp ist nicht bekannt: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp nicht aktualisiert: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp nicht aktualisiert, %1 bleibt in Gebrauch: %2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>Warten Sie, bis das laufende yt-dlp-Update beendet ist.</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>Zurück zu yt-dlp %1.</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>gpgv ist nicht installiert, daher kann das Update nicht geprüft werden (Debian-Paket gpgv).</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>Der Release-Schlüssel %1 fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>Das Release hat keine Signatur.</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>Temporäre Dateien zum Prüfen der Signatur konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>Die Signatur der Prüfsummen des Releases ist ungültig.</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>gpgv konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 </TS>

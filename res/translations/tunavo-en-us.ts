@@ -5,117 +5,1176 @@
     <name>AboutDlg</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>Tunavo is made by Brambleworks for people who love music. Paste the address of a page and Tunavo saves its music in the format and quality you choose, tagged and with its lyrics when you want them; whole playlists and albums included. It also turns your own audio and video files into the audio format you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo is made by Brambleworks for people who love music. Paste the address of a page and Tunavo saves its music in the format and quality you choose, tagged and with its lyrics when you want them; whole playlists and albums included. It also turns your own audio and video files into the audio format you need.</translation>
     </message>
     <message>
         <source>To learn more please visit: </source>
-        <translation type="unfinished"></translation>
+        <translation>To learn more, please visit: </translation>
     </message>
     <message>
         <source>Thank you for listening with Tunavo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thank you for listening with Tunavo.</translation>
+    </message>
+</context>
+<context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>The release server stopped sending (no data for %1 seconds): %2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>Not an https address: %1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>The release server redirected to an address that is not https: %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 is larger than the allowed %2 MB.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>Could not write the download: %1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>Could not reach the release server: %1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>The release server answered HTTP %1 for %2</translation>
     </message>
 </context>
 <context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
-        <translation type="unfinished"></translation>
+        <translation>Don&apos;t ask me again</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Show the File</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Are you sure you want to delete all the items?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Are you sure you want to delete the selected items?</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Converted</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>Failed to download. Play the video in Chrome or Firefox and try again.</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>Conversion failed. </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>Conversion failed.</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>Waiting to convert...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>Stopped. Please start again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>Are you sure you want to delete all of the tasks from the converting queue?</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>File does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>Are you sure you want to delete the selected converting tasks?</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>All Supported Files</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>Video Files</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>Audio Files</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Add Files</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmDlg</name>
     <message>
         <source>Delete original file(s) as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete original file(s) as well.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>Show the File</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>Waiting for parsing...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>Waiting to download...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>Failed to download. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analyzing...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>Allow reading cookies in the Preferences, then open the URL with Firefox/Chrome.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Show the File</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copy URL</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Go to Source Page</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Are you sure you want to delete the selected items?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Are you sure you want to delete all the items?</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>%1 tasks are selected. Open the source pages of the first %2 of them?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>File does not exist.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>Are you sure you want to delete this item?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>No URL in the clipboard. Please copy a URL first.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>This video is part of a playlist. Do you want to download only this clip or the whole playlist?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>Download playlist</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>Download clip</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>%1 existing task has been skipped.</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>%1 existing tasks have been skipped.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>Are you sure you want to delete all of the tasks from the downloading queue?</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copy URL</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Go to Source Page</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>Are you sure you want to delete the selected downloading tasks?</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>Roll back</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Download engine</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>yt-dlp in use:</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>Newest published:</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>JavaScript runtime:</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1, newer than the one in use</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>looking...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>version unknown</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1, kept up to date by Tunavo</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1, set by you: %2
+Updates here do not change it.</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1, the system&apos;s: %2</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>none found: press Update to install yt-dlp</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>Failed to add files:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to Preferences</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select Directory</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>Select Format</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation type="unfinished"></translation>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>Download engine...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>Open Downloaded Folder</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Open Log Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>Some tasks are in progress. Are you sure you want to quit?</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Converted</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Paste URL</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>Delete Selected</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Convert All</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Show the File</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
     <name>MessageBox8</name>
     <message>
         <source>Tunavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunavo</translation>
+    </message>
+</context>
+<context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Same as source</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>Adding files...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>Confirm the list</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>Add numerical order to the file name.</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Newest first</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Oldest first</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>Please be patient: the more music in your playlist, the longer the wait.</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>Analysis failed. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>The maximum number of downloading tasks:</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>1-Click Download Mode</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>Lyrics:</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>Auto download lyrics</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>Auto resume unfinished tasks on startup</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>Allow reading cookies from Firefox/Chrome</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>Save downloaded files to:</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>The maximum number of converting tasks:</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>Save converted files to:</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>Enable proxy</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>Authorization required</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP Proxy</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>No keyring is available: the password is kept until you quit.</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Chinese(Simplified)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(Simplified)</translation>
     </message>
     <message>
         <source>Chinese(Traditional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese(Traditional)</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Converting...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>remaining</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 of %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>There is no previous version to return to.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>Downloading or converting music</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Upgrade Now</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Remind Me Later</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>A new version is available!</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>Current version is up to date.</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>Could not get the update information. Please try again later.</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>Checking for updates...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>Version: %1 | Size: %2 | Release Date: %3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>The release document names no valid version.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>Release %1 lacks one of the files %2, %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>Release %1 points to an address that is not https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>The new yt-dlp did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>The new yt-dlp reports version &quot;%1&quot; instead of %2.</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>The self-test could not prepare its page.</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>The self-test could not write its parameter file.</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>The new yt-dlp failed its test run: %1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>no title found</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>Another yt-dlp update is already running.</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>Looking for the newest yt-dlp...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>The newest yt-dlp is %1.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 is up to date.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>yt-dlp %1 is left out: you returned from it.</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>Checking yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>The release&apos;s signature could not be read: %1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>The release&apos;s checksums have no line for %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>Downloading yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>The downloaded yt-dlp does not match its published checksum.</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>Trying yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 is installed and in use.</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>The newest yt-dlp is not known: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp not updated: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp not updated, %1 stays in use: %2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>Wait until the running yt-dlp update ends.</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>Back to yt-dlp %1.</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>The release key %1 is missing or unreadable.</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>The release has no signature.</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>Could not write temporary files to check the signature.</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>The signature of the release&apos;s checksums is not valid.</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>gpgv could not be started: %1</translation>
     </message>
 </context>
 </TS>

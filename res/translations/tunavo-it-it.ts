@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>Il server delle release ha smesso di inviare dati (nessun dato da %1 secondi): %2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>Non è un indirizzo https: %1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>Il server delle release ha reindirizzato a un indirizzo non https: %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 supera il limite consentito di %2 MB.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>Impossibile salvare il download: %1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>Impossibile raggiungere il server delle release: %1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>Il server delle release ha risposto HTTP %1 per %2</translation>
+    </message>
+</context>
+<context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -41,6 +76,132 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Mostra file</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Vuoi davvero eliminare tutti gli elementi?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Vuoi davvero eliminare gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Completate</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>Download non riuscito. Riproduci il video in Chrome o Firefox e riprova.</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>Conversione non riuscita. </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>Conversione non riuscita.</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>In attesa di conversione...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>Interrotto. Avvialo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>Vuoi davvero eliminare tutte le attività dalla coda di conversione?</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>Vuoi davvero eliminare le attività di conversione selezionate?</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>Tutti i file supportati</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>File video</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Aggiungi file</translation>
     </message>
 </context>
 <context>
@@ -59,6 +220,286 @@
     </message>
 </context>
 <context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>Mostra file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>In attesa di analisi...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>In attesa di download...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>Download non riuscito. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analisi in corso...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>Download completato</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>Consenti la lettura dei cookie nelle impostazioni, poi apri l&apos;URL con Firefox/Chrome.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>Completati</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Mostra file</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copia URL</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Vai alla pagina di origine</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>Vuoi davvero eliminare gli elementi selezionati?</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>Vuoi davvero eliminare tutti gli elementi?</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>Sono selezionate %1 attività. Aprire le pagine di origine delle prime %2?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>Vuoi davvero eliminare questo elemento?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>Nessun URL negli appunti. Copia prima un URL.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>Questo video fa parte di una playlist. Vuoi scaricare solo questo video o l&apos;intera playlist?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>Scarica playlist</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>Scarica video</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>%1 attività già presente è stata saltata.</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>%1 attività già presenti sono state saltate.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>Vuoi davvero eliminare tutte le attività dalla coda di download?</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copia URL</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>Vai alla pagina di origine</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>Vuoi davvero eliminare le attività di download selezionate?</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>Motore di download</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>yt-dlp in uso:</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>Ultima pubblicata:</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>Runtime JavaScript:</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1, più recente di quella in uso</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>versione sconosciuta</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1, mantenuta aggiornata da Tunavo</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1, impostata da te: %2
+Gli aggiornamenti da qui non la cambiano.</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1, quella di sistema: %2</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>nessuno trovato: premi &quot;Aggiorna&quot; per installare yt-dlp</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>nessuno trovato. Il più grande sito di video ne richiede uno: installa deno, node (versione 20 o successiva) o qjs (QuickJS).</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>Impossibile aggiungere i file:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -66,10 +507,192 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>Seleziona formato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation>Avvio di Tunavo in corso.</translation>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>Motore di download...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>Apri cartella dei download</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Domande frequenti</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Apri cartella dei log</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>Alcune attività sono in corso. Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>Non è stato possibile leggere completamente un elenco di attività. Le attività precedenti alla parte danneggiata sono state caricate e il file danneggiato è stato conservato come:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Completati</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Completate</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>Elimina selezionati</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>Mostra file</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -77,6 +700,193 @@
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
+    </message>
+</context>
+<context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>Come l&apos;originale</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>Aggiunta dei file...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>Conferma l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>Numera i nomi dei file.</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Dal più recente</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>Dal più vecchio</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>Abbi pazienza: più musica contiene la playlist, più lunga sarà l&apos;attesa.</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>Analisi non riuscita. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>Numero massimo di download simultanei:</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>Download con un clic</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>Testi:</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>Scarica automaticamente i testi</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>Riprendi automaticamente le attività incomplete all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>Consenti la lettura dei cookie di Firefox/Chrome</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>Salva i file scaricati in:</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>Numero massimo di conversioni simultanee:</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>Salva i file convertiti in:</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>Abilita proxy</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>Autenticazione richiesta</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>Nessun portachiavi disponibile: la password viene conservata fino alla chiusura.</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
     </message>
 </context>
 <context>
@@ -116,6 +926,255 @@
     <message>
         <source>Japanese</source>
         <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Conversione in corso...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 di %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>Non c&apos;è una versione precedente a cui tornare.</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>Download o conversione di musica in corso</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>È disponibile una nuova versione!</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>Stai usando la versione più recente.</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>Impossibile ottenere le informazioni sull&apos;aggiornamento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>Ricerca aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>Versione: %1 | Dimensione: %2 | Data di rilascio: %3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>Il documento della release non indica una versione valida.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>Alla release %1 manca uno dei file %2, %3 e %4.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>La release %1 rimanda a un indirizzo non https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>Il nuovo yt-dlp non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>Il nuovo yt-dlp indica la versione &quot;%1&quot; invece di %2.</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>Il test automatico non è riuscito a preparare la sua pagina.</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>Il test automatico non è riuscito a scrivere il file dei parametri.</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>Il nuovo yt-dlp non ha superato il test: %1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>nessun titolo trovato</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>È già in corso un altro aggiornamento di yt-dlp.</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>Ricerca dell&apos;ultima versione di yt-dlp...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>L&apos;ultima versione di yt-dlp è la %1.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 è aggiornato.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>yt-dlp %1 viene saltato: ne sei tornato indietro.</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>Verifica di yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>Impossibile leggere la firma della release: %1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>I checksum della release non contengono una riga per %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>Download di yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>Il file yt-dlp scaricato non corrisponde al checksum pubblicato.</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>Prova di yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 è installato; quale viene eseguito lo decide ancora la tua impostazione di yt-dlp.</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 è installato e in uso.</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>L&apos;ultima versione di yt-dlp non è nota: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp non aggiornato: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp non aggiornato, resta in uso la %1: %2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>Attendi la fine dell&apos;aggiornamento di yt-dlp in corso.</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>Tornato a yt-dlp %1.</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>gpgv non è installato, quindi l&apos;aggiornamento non può essere verificato (pacchetto Debian gpgv).</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>La chiave della release %1 manca o non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>La release non ha una firma.</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>Impossibile scrivere i file temporanei per verificare la firma.</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>La firma dei checksum della release non è valida.</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>Impossibile avviare gpgv: %1</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>リリースサーバーからの送信が止まりました（%1 秒間データなし）: %2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>https のアドレスではありません: %1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>リリースサーバーが https ではないアドレスにリダイレクトしました: %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 は許可されたサイズ（%2 MB）を超えています。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>ダウンロードしたデータを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>リリースサーバーに接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>リリースサーバーが %2 に対して HTTP %1 を返しました</translation>
+    </message>
+</context>
+<context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -41,6 +76,132 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>ファイルを表示</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>すべての項目を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>選択した項目を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>変換済み</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>ダウンロードに失敗しました。Chrome または Firefox で動画を再生してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>変換に失敗しました。 </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>変換に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>変換待ち...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>停止しました。もう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>変換キューのすべてのタスクを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>ファイルが存在しません: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>選択した変換タスクを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>サポートされているすべてのファイル</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>動画ファイル</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>音声ファイル</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
     </message>
 </context>
 <context>
@@ -59,6 +220,286 @@
     </message>
 </context>
 <context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>ファイルを表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>解析待ち...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>ダウンロード待ち...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>ダウンロードに失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>解析中...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>設定で Cookie の読み取りを許可してから、Firefox/Chrome で URL を開いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>ファイルを表示</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL をコピー</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>元のページを開く</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>選択した項目を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>すべての項目を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>%1 件のタスクが選択されています。最初の %2 件の元のページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>この項目を削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>クリップボードに URL がありません。先に URL をコピーしてください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>この動画はプレイリストの一部です。この動画だけをダウンロードしますか？それともプレイリスト全体をダウンロードしますか？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>プレイリストをダウンロード</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>動画をダウンロード</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>既存のタスク %1 件をスキップしました。</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>既存のタスク %1 件をスキップしました。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>ダウンロードキューのすべてのタスクを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL をコピー</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>元のページを開く</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>選択したダウンロードタスクを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>ダウンロードエンジン</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>使用中の yt-dlp:</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>最新の公開版:</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>JavaScript ランタイム:</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1（使用中のものより新しい）</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>バージョン不明</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1（Tunavo が最新の状態に保ちます）</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1（ユーザー指定: %2）
+ここで更新してもこの指定は変わりません。</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1（システムのもの: %2）</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>見つかりません:「更新」を押して yt-dlp をインストールしてください</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>見つかりません。最大の動画サイトでは必要です: deno、node（バージョン 20 以降）または qjs (QuickJS) をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>次のファイルを追加できませんでした:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -66,10 +507,192 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>フォルダーの選択</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>形式の選択</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation>Tunavo を起動しています。</translation>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>ダウンロードエンジン...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>ダウンロードフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>よくある質問</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>ログフォルダーを開く</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>実行中のタスクがあります。終了してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>タスクリストを完全には読み込めませんでした。破損した部分より前のタスクは読み込まれ、破損したファイルは次の名前で保存されました:
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>変換済み</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>すべて変換</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>ファイルを表示</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -77,6 +700,193 @@
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
+    </message>
+</context>
+<context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>元と同じ</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音質:</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>ファイルを追加中...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>リストの確認</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>ファイル名に番号を付ける。</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>古い順</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>しばらくお待ちください。プレイリストの曲が多いほど時間がかかります。</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>解析に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>プロキシ</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>同時ダウンロード数の上限:</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>ワンクリックダウンロード</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音質:</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>歌詞:</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>歌詞を自動でダウンロード</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>起動時に未完了のタスクを自動で再開</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>Firefox/Chrome の Cookie の読み取りを許可</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>ダウンロードしたファイルの保存先:</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>同時変換数の上限:</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>変換したファイルの保存先:</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>プロキシを使用</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>認証が必要</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP プロキシ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>キーリングを利用できません: パスワードは終了するまで保持されます。</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最高</translation>
     </message>
 </context>
 <context>
@@ -116,6 +926,255 @@
     <message>
         <source>Japanese</source>
         <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>変換中...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>残り</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 / %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>戻せる以前のバージョンがありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>音楽をダウンロードまたは変換しています</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>後で通知</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>新しいバージョンがあります！</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>お使いのバージョンは最新です。</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>更新情報を取得できませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>更新を確認しています...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>バージョン: %1 | サイズ: %2 | リリース日: %3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>リリース情報に有効なバージョンがありません。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>リリース %1 には %2、%3、%4 のいずれかのファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>リリース %1 は https ではないアドレスを指しています: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>新しい yt-dlp が %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を起動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>新しい yt-dlp のバージョンが %2 ではなく「%1」と表示されました。</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>セルフテスト用のページを準備できませんでした。</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>セルフテスト用のパラメーターファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>新しい yt-dlp がテスト実行に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>タイトルが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>別の yt-dlp の更新が既に実行中です。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>最新の yt-dlp を確認しています...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>最新の yt-dlp は %1 です。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 は最新です。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>yt-dlp %1 はスキップします（このバージョンから戻したため）。</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>yt-dlp %1 を検証しています...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>リリースの署名を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>リリースのチェックサムに %1 の行がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>yt-dlp %1 をダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>ダウンロードした yt-dlp が公開されているチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>yt-dlp %1 を試しています...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 をインストールしました。どの yt-dlp を実行するかは、引き続きご自身の yt-dlp 設定で決まります。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 をインストールし、使用しています。</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>最新の yt-dlp を特定できません: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp は更新されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp は更新されませんでした。%1 を引き続き使用します: %2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>実行中の yt-dlp の更新が終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>yt-dlp %1 に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>gpgv がインストールされていないため、更新を検証できません（Debian パッケージ gpgv）。</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>リリースキー %1 が見つからないか、読み取れません。</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>リリースに署名がありません。</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>署名を確認するための一時ファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>リリースのチェックサムの署名が無効です。</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>gpgv を起動できませんでした: %1</translation>
     </message>
 </context>
 </TS>

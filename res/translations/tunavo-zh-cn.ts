@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>发布服务器停止发送数据（%1 秒内无数据）：%2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>不是 https 地址：%1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>发布服务器重定向到了非 https 地址：%1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 超过了允许的 %2 MB。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>无法写入下载内容：%1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>无法连接发布服务器：%1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>发布服务器对 %2 返回了 HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -41,6 +76,132 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>显示文件</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>确定要删除所有项目吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>确定要删除选中的项目吗？</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>已转换</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>下载失败。请在 Chrome 或 Firefox 中播放该视频后重试。</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>转换失败。 </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>转换失败。</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>转换中</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>等待转换...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>已停止，请重新开始。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>确定要删除转换队列中的所有任务吗？</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>确定要删除选中的转换任务吗？</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>所有支持的文件</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>视频文件</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>音频文件</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>添加文件</translation>
     </message>
 </context>
 <context>
@@ -59,6 +220,286 @@
     </message>
 </context>
 <context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>显示文件</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>等待解析...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>等待下载...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>下载失败，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>正在解析...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>请在设置中允许读取 Cookie，然后用 Firefox/Chrome 打开该链接。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>显示文件</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>前往来源页面</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>确定要删除选中的项目吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>确定要删除所有项目吗？</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>已选中 %1 个任务。要打开前 %2 个任务的来源页面吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>确定要删除此项目吗？</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>剪贴板中没有链接，请先复制链接。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>该视频属于一个播放列表。要只下载此视频，还是下载整个播放列表？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>下载播放列表</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>下载视频</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>已跳过 %1 个已存在的任务。</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>已跳过 %1 个已存在的任务。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>确定要删除下载队列中的所有任务吗？</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>前往来源页面</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>确定要删除选中的下载任务吗？</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>回退</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>下载引擎</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>正在使用的 yt-dlp：</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>最新发布版本：</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>JavaScript 运行时：</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1，比正在使用的版本新</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>版本未知</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1，由 Tunavo 保持更新</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1，由您指定：%2
+此处的更新不会更改它。</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1，系统自带：%2</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>未找到：请点击“更新”安装 yt-dlp</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>未找到。最大的视频网站需要它：请安装 deno、node（20 或更高版本）或 qjs (QuickJS)。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>以下文件添加失败：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -66,10 +507,192 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>选择格式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation>Tunavo 正在启动。</translation>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>下载引擎...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>打开下载文件夹</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常见问题</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>有任务正在进行，确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>无法完整读取任务列表。已加载损坏部分之前的任务，损坏的文件已保留为：
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下载中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>转换中</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>已转换</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>粘贴链接</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部转换</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>显示文件</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -77,6 +700,193 @@
     <message>
         <source>Tunavo</source>
         <translation>Tunavo</translation>
+    </message>
+</context>
+<context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>与源文件相同</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音质：</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>正在添加文件...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>确认列表</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>在文件名前添加序号。</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>从新到旧</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>从旧到新</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>请耐心等待，播放列表中的音乐越多，等待时间越长。</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>解析失败，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>最大同时下载任务数：</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>一键下载模式</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音质：</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>歌词：</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>自动下载歌词</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>启动时自动继续未完成的任务</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>允许读取 Firefox/Chrome 的 Cookie</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>下载文件保存到：</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>最大同时转换任务数：</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>转换文件保存到：</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>启用代理</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>需要身份验证</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP 代理</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>没有可用的密钥环：密码只保留到您退出程序。</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
     </message>
 </context>
 <context>
@@ -91,7 +901,7 @@
     </message>
     <message>
         <source>Chinese(Traditional)</source>
-        <translation>繁體中文</translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -116,6 +926,255 @@
     <message>
         <source>Japanese</source>
         <translation>日语</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>正在转换...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>剩余</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 / %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>没有可回退的旧版本。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>正在下载或转换音乐</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即升级</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>有新版本可用！</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>当前已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>获取更新信息失败，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>版本：%1 | 大小：%2 | 发布日期：%3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>发布信息中没有有效的版本号。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>版本 %1 缺少 %2、%3 和 %4 中的某个文件。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>版本 %1 指向非 https 地址：%2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>新的 yt-dlp 在 %1 秒内没有响应。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>新的 yt-dlp 报告的版本为“%1”，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>自检无法准备测试页面。</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>自检无法写入参数文件。</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>新的 yt-dlp 未通过测试运行：%1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>未找到标题</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>已有另一个 yt-dlp 更新正在进行。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>正在查找最新的 yt-dlp...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>最新的 yt-dlp 版本为 %1。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>已跳过 yt-dlp %1：您曾从该版本回退。</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>正在检查 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>无法读取该版本的签名：%1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>该版本的校验和中没有 %1 的条目。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>正在下载 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>下载的 yt-dlp 与其公布的校验和不符。</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>正在试用 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 已安装；实际运行哪个版本仍由您自己的 yt-dlp 设置决定。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 已安装并在使用中。</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>无法确定最新的 yt-dlp：%1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp 未更新：%1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp 未更新，继续使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>请等待正在进行的 yt-dlp 更新完成。</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>已回退到 yt-dlp %1。</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>未安装 gpgv，无法验证更新（Debian 软件包 gpgv）。</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>发布密钥 %1 缺失或无法读取。</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>该版本没有签名。</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>无法写入用于校验签名的临时文件。</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>该版本校验和的签名无效。</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>无法启动 gpgv：%1</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>CappedDownload</name>
+    <message>
+        <source>The release server stopped sending (no data for %1 seconds): %2</source>
+        <translation>發布伺服器停止傳送資料（%1 秒內無資料）：%2</translation>
+    </message>
+    <message>
+        <source>Not an https address: %1</source>
+        <translation>不是 https 位址：%1</translation>
+    </message>
+    <message>
+        <source>The release server redirected to an address that is not https: %1</source>
+        <translation>發布伺服器重新導向至非 https 位址：%1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the allowed %2 MB.</source>
+        <translation>%1 超過允許的 %2 MB。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Could not write the download: %1</source>
+        <translation>無法寫入下載內容：%1</translation>
+    </message>
+    <message>
+        <source>Could not reach the release server: %1</source>
+        <translation>無法連線至發布伺服器：%1</translation>
+    </message>
+    <message>
+        <source>The release server answered HTTP %1 for %2</source>
+        <translation>發布伺服器對 %2 回應 HTTP %1</translation>
+    </message>
+</context>
+<context>
     <name>CloseConfirmDlg</name>
     <message>
         <source>Don&apos;t ask me again</source>
@@ -41,6 +76,132 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPage</name>
+    <message>
+        <source>File does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>顯示檔案</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>確定要刪除所有項目嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>確定要刪除選取的項目嗎？</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>已轉換</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Failed to download. Play the video on your Chrome or Firefox and try again.</source>
+        <translation>下載失敗。請在 Chrome 或 Firefox 中播放該影片後再試一次。</translation>
+    </message>
+    <message>
+        <source>Convert failed. </source>
+        <translation>轉換失敗。 </translation>
+    </message>
+    <message>
+        <source>Convert failed..</source>
+        <translation>轉換失敗。</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+    <message>
+        <source>Waiting to convert...</source>
+        <translation>等待轉換...</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>Termination status, please restart</source>
+        <translation>已停止，請重新開始。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the converting queue?</source>
+        <translation>確定要刪除轉換佇列中的所有任務嗎？</translation>
+    </message>
+    <message>
+        <source>File does not exist.%1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the converting tasks which you select?</source>
+        <translation>確定要刪除選取的轉換任務嗎？</translation>
+    </message>
+    <message>
+        <source>All Support Files</source>
+        <translation>所有支援的檔案</translation>
+    </message>
+    <message>
+        <source>Video Files</source>
+        <translation>影片檔案</translation>
+    </message>
+    <message>
+        <source>Audio Files</source>
+        <translation>音訊檔案</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>新增檔案</translation>
     </message>
 </context>
 <context>
@@ -59,6 +220,286 @@
     </message>
 </context>
 <context>
+    <name>DoneTaskWidget</name>
+    <message>
+        <source>Show the File</source>
+        <translation>顯示檔案</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTaskWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Waiting for parsing...</source>
+        <translation>等待解析...</translation>
+    </message>
+    <message>
+        <source>Waiting for downloading...</source>
+        <translation>等待下載...</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <source>Failed to download. Please try again later.</source>
+        <translation>下載失敗，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>正在解析...</translation>
+    </message>
+    <message>
+        <source>Download finished</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.</source>
+        <translation>請在設定中允許讀取 Cookie，然後用 Firefox/Chrome 開啟該網址。</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedPage</name>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>顯示檔案</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>複製網址</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>前往來源頁面</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the items which you select?</source>
+        <translation>確定要刪除選取的項目嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all the items?</source>
+        <translation>確定要刪除所有項目嗎？</translation>
+    </message>
+    <message>
+        <source>%1 tasks are selected. Open the source pages of the first %2 of them?</source>
+        <translation>已選取 %1 個任務。要開啟前 %2 個任務的來源頁面嗎？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>File does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the item?</source>
+        <translation>確定要刪除此項目嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>No URL in clipboard.Please copy URL first.</source>
+        <translation>剪貼簿中沒有網址，請先複製網址。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>This video is part of the playlist. Do you want to download the clip only or download all playlist?</source>
+        <translation>此影片屬於一個播放清單。要只下載此影片，還是下載整個播放清單？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Download playlist</source>
+        <translation>下載播放清單</translation>
+    </message>
+    <message>
+        <source>Download clip</source>
+        <translation>下載影片</translation>
+    </message>
+    <message>
+        <source>%1 exists task has been skipped.</source>
+        <translation>已略過 %1 個已存在的任務。</translation>
+    </message>
+    <message>
+        <source>%1 exists tasks have been skipped.</source>
+        <translation>已略過 %1 個已存在的任務。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all of the tasks from the downloading queue?</source>
+        <translation>確定要刪除下載佇列中的所有任務嗎？</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>複製網址</translation>
+    </message>
+    <message>
+        <source>Go to Source Page</source>
+        <translation>前往來源頁面</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the downloading tasks which you select?</source>
+        <translation>確定要刪除選取的下載任務嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>EngineDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Roll back</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Download engine</source>
+        <translation>下載引擎</translation>
+    </message>
+    <message>
+        <source>yt-dlp in use:</source>
+        <translation>使用中的 yt-dlp：</translation>
+    </message>
+    <message>
+        <source>Newest published:</source>
+        <translation>最新發布版本：</translation>
+    </message>
+    <message>
+        <source>JavaScript runtime:</source>
+        <translation>JavaScript 執行環境：</translation>
+    </message>
+    <message>
+        <source>%1, newer than the one in use</source>
+        <translation>%1，比使用中的版本新</translation>
+    </message>
+    <message>
+        <source>looking...</source>
+        <translation>正在尋找...</translation>
+    </message>
+    <message>
+        <source>version unknown</source>
+        <translation>版本未知</translation>
+    </message>
+    <message>
+        <source>%1, kept up to date by Tunavo</source>
+        <translation>%1，由 Tunavo 保持更新</translation>
+    </message>
+    <message>
+        <source>%1, set by you: %2
+Updates here do not change it.</source>
+        <translation>%1，由您指定：%2
+此處的更新不會變更它。</translation>
+    </message>
+    <message>
+        <source>%1, the system&apos;s: %2</source>
+        <translation>%1，系統內建：%2</translation>
+    </message>
+    <message>
+        <source>none found: press Update to install yt-dlp</source>
+        <translation>找不到：請按「更新」安裝 yt-dlp</translation>
+    </message>
+    <message>
+        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
+        <translation>找不到。最大的影片網站需要它：請安裝 deno、node（20 或更新版本）或 qjs (QuickJS)。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>FailedfilenameDialog</name>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Failed to add files:</source>
+        <translation>以下檔案新增失敗：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -66,10 +507,192 @@
     </message>
 </context>
 <context>
+    <name>FolderRow</name>
+    <message>
+        <source>Change</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>FormatMusic</name>
+    <message>
+        <source>Select Format</source>
+        <translation>選擇格式</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>Formatlabel</name>
+    <message>
+        <source>unknow</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>Tunavo is starting up.</source>
-        <translation>Tunavo 正在啟動。</translation>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Download engine...</source>
+        <translation>下載引擎...</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Open Downloaded Folder</source>
+        <translation>開啟下載資料夾</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>使用指南</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>常見問題</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>開啟記錄檔資料夾</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Some tasks are in progress, are you sure you want to quit?</source>
+        <translation>有任務正在進行，確定要結束嗎？</translation>
+    </message>
+    <message>
+        <source>A task list could not be read completely. The tasks before the damaged part were loaded, and the damaged file was kept as:
+%1</source>
+        <translation>無法完整讀取任務清單。已載入損壞部分之前的任務，損壞的檔案已保留為：
+%1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下載</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>已轉換</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Delete Selected </source>
+        <translation>刪除所選</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Show the File</source>
+        <translation>顯示檔案</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSniffOperator</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -80,6 +703,193 @@
     </message>
 </context>
 <context>
+    <name>Musicsuffix</name>
+    <message>
+        <source>Same as source</source>
+        <translation>與來源相同</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音質：</translation>
+    </message>
+</context>
+<context>
+    <name>PerfilesDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message>
+        <source>Adding files...</source>
+        <translation>正在新增檔案...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistConfirmDlg</name>
+    <message>
+        <source>Confirm the list</source>
+        <translation>確認清單</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Add numerical order to the file name.</source>
+        <translation>在檔名前加上序號。</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>由新到舊</translation>
+    </message>
+    <message>
+        <source>Oldest first</source>
+        <translation>由舊到新</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please be patient, the more music in your playlist,the longer you will wait.</source>
+        <translation>請耐心等候，播放清單中的音樂越多，等待時間越長。</translation>
+    </message>
+    <message>
+        <source>Analysis failed. Please try again later.</source>
+        <translation>解析失敗，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEntryModel</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>The maximum number of downloading tasks:</source>
+        <translation>最大同時下載任務數：</translation>
+    </message>
+    <message>
+        <source>1-Click Download Mode</source>
+        <translation>一鍵下載模式</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>音質：</translation>
+    </message>
+    <message>
+        <source>Lyric:</source>
+        <translation>歌詞：</translation>
+    </message>
+    <message>
+        <source>Auto download lyric</source>
+        <translation>自動下載歌詞</translation>
+    </message>
+    <message>
+        <source>Auto resume unfinished tasks on startup</source>
+        <translation>啟動時自動繼續未完成的任務</translation>
+    </message>
+    <message>
+        <source>Allow to read Cookies from Firefox/Chrome</source>
+        <translation>允許讀取 Firefox/Chrome 的 Cookie</translation>
+    </message>
+    <message>
+        <source>Save downloaded files to:</source>
+        <translation>下載檔案儲存至：</translation>
+    </message>
+    <message>
+        <source>The maximum number of converting tasks:</source>
+        <translation>最大同時轉換任務數：</translation>
+    </message>
+    <message>
+        <source>Save converted files to:</source>
+        <translation>轉換檔案儲存至：</translation>
+    </message>
+    <message>
+        <source>Eable proxy</source>
+        <translation>啟用代理</translation>
+    </message>
+    <message>
+        <source>Authorization required</source>
+        <translation>需要驗證</translation>
+    </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP 代理</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>No keyring is available: the password is kept until you quit.</source>
+        <translation>沒有可用的鑰匙圈：密碼只保留到您結束程式為止。</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>English</source>
@@ -87,7 +897,7 @@
     </message>
     <message>
         <source>Chinese(Simplified)</source>
-        <translation>简体中文</translation>
+        <translation>簡體中文</translation>
     </message>
     <message>
         <source>Chinese(Traditional)</source>
@@ -116,6 +926,255 @@
     <message>
         <source>Japanese</source>
         <translation>日語</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>正在轉換...</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>剩餘</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 - %3, %4</source>
+        <translation>%1 / %2 - %3, %4</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no previous version to return to.</source>
+        <translation>沒有可還原的舊版本。</translation>
+    </message>
+</context>
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Downloading or converting music</source>
+        <translation>正在下載或轉換音樂</translation>
+    </message>
+</context>
+<context>
+    <name>SniffMgr</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Tunavo</source>
+        <translation>Tunavo</translation>
+    </message>
+    <message>
+        <source>Upgrade Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍後提醒</translation>
+    </message>
+    <message>
+        <source>A new version is available!</source>
+        <translation>有新版本可用！</translation>
+    </message>
+    <message>
+        <source>Current version is up to date.</source>
+        <translation>目前已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Fetch update info failed. Please retry later.</source>
+        <translation>取得更新資訊失敗，請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Waiting for checking...</source>
+        <translation>正在檢查更新...</translation>
+    </message>
+    <message>
+        <source>Version: %1 | Size: %2 | Release Date: %3</source>
+        <translation>版本：%1 | 大小：%2 | 發佈日期：%3</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>發布資訊中沒有有效的版本號。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2, %3 and %4.</source>
+        <translation>版本 %1 缺少 %2、%3 和 %4 中的某個檔案。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>版本 %1 指向非 https 位址：%2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpSelfTest</name>
+    <message>
+        <source>The new yt-dlp did not answer within %1 seconds.</source>
+        <translation>新的 yt-dlp 在 %1 秒內沒有回應。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>無法啟動 %1：%2</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp reports version &quot;%1&quot; instead of %2.</source>
+        <translation>新的 yt-dlp 回報的版本為「%1」，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>The self-test could not prepare its page.</source>
+        <translation>自我測試無法準備測試頁面。</translation>
+    </message>
+    <message>
+        <source>The self-test could not write its parameter file.</source>
+        <translation>自我測試無法寫入參數檔案。</translation>
+    </message>
+    <message>
+        <source>The new yt-dlp failed its test run: %1</source>
+        <translation>新的 yt-dlp 未通過測試執行：%1</translation>
+    </message>
+    <message>
+        <source>no title found</source>
+        <translation>找不到標題</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpUpdater</name>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>Another yt-dlp update is already running.</source>
+        <translation>已有另一個 yt-dlp 更新正在進行。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest yt-dlp...</source>
+        <translation>正在尋找最新的 yt-dlp...</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is %1.</source>
+        <translation>最新的 yt-dlp 版本為 %1。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is up to date.</source>
+        <translation>yt-dlp %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is left out: you returned from it.</source>
+        <translation>已略過 yt-dlp %1：您曾從該版本還原。</translation>
+    </message>
+    <message>
+        <source>Checking yt-dlp %1...</source>
+        <translation>正在檢查 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature could not be read: %1</source>
+        <translation>無法讀取該版本的簽章：%1</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksums have no line for %1.</source>
+        <translation>該版本的總和檢查碼中沒有 %1 的項目。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Downloading yt-dlp %1...</source>
+        <translation>正在下載 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>The downloaded yt-dlp does not match its published checksum.</source>
+        <translation>下載的 yt-dlp 與其公布的總和檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>Trying yt-dlp %1...</source>
+        <translation>正在試用 yt-dlp %1...</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.</source>
+        <translation>yt-dlp %1 已安裝；實際執行哪個版本仍由您自己的 yt-dlp 設定決定。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is installed and in use.</source>
+        <translation>yt-dlp %1 已安裝並在使用中。</translation>
+    </message>
+    <message>
+        <source>The newest yt-dlp is not known: %1</source>
+        <translation>無法確定最新的 yt-dlp：%1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated: %1</source>
+        <translation>yt-dlp 未更新：%1</translation>
+    </message>
+    <message>
+        <source>yt-dlp not updated, %1 stays in use: %2</source>
+        <translation>yt-dlp 未更新，繼續使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>Wait until the running yt-dlp update ends.</source>
+        <translation>請等待進行中的 yt-dlp 更新完成。</translation>
+    </message>
+    <message>
+        <source>Back to yt-dlp %1.</source>
+        <translation>已還原至 yt-dlp %1。</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVerifier</name>
+    <message>
+        <source>gpgv is not installed, so the update cannot be verified (Debian package gpgv).</source>
+        <translation>未安裝 gpgv，無法驗證更新（Debian 套件 gpgv）。</translation>
+    </message>
+    <message>
+        <source>The release key %1 is missing or unreadable.</source>
+        <translation>發布金鑰 %1 遺失或無法讀取。</translation>
+    </message>
+    <message>
+        <source>The release has no signature.</source>
+        <translation>該版本沒有簽章。</translation>
+    </message>
+    <message>
+        <source>Could not write temporary files to check the signature.</source>
+        <translation>無法寫入用於驗證簽章的暫存檔案。</translation>
+    </message>
+    <message>
+        <source>The signature of the release&apos;s checksums is not valid.</source>
+        <translation>該版本總和檢查碼的簽章無效。</translation>
+    </message>
+    <message>
+        <source>gpgv could not be started: %1</source>
+        <translation>無法啟動 gpgv：%1</translation>
     </message>
 </context>
 </TS>
