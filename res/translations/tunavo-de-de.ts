@@ -967,6 +967,22 @@ Updates hier ändern daran nichts.</translation>
         <source>There is no previous version to return to.</source>
         <translation>Es gibt keine frühere Version, zu der Sie zurückkehren können.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Zu viele Anfragen</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>stockt</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>Warten auf neuen Versuch (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ Updates here do not change it.</translation>
         <source>There is no previous version to return to.</source>
         <translation>There is no previous version to return to.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Too Many Requests</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>stalled</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>connection lost</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>Waiting to retry (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ Las actualizaciones de aquí no la cambian.</translation>
         <source>There is no previous version to return to.</source>
         <translation>No hay ninguna versión anterior a la que volver.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Demasiadas solicitudes</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>conexión perdida</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>Esperando para reintentar (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>There is no previous version to return to.</source>
         <translation>Aucune version précédente à laquelle revenir.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Trop de requêtes</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>bloqué</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>connexion perdue</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>En attente d&apos;une nouvelle tentative (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

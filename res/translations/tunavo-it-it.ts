@@ -967,6 +967,22 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <source>There is no previous version to return to.</source>
         <translation>Non c&apos;è una versione precedente a cui tornare.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Troppe richieste</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>bloccato</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>connessione persa</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>In attesa di riprovare (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ Updates here do not change it.</source>
         <source>There is no previous version to return to.</source>
         <translation>戻せる以前のバージョンがありません。</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 リクエスト過多</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>接続が切断されました</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>再試行を待機中 (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ As atualizações feitas aqui não a alteram.</translation>
         <source>There is no previous version to return to.</source>
         <translation>Não há nenhuma versão anterior para a qual voltar.</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 Demasiados pedidos</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>ligação perdida</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>A aguardar nova tentativa (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -967,6 +967,22 @@ Updates here do not change it.</source>
         <source>There is no previous version to return to.</source>
         <translation>没有可回退的旧版本。</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 请求过多</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>下载停滞</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>连接中断</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>等待重试 (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

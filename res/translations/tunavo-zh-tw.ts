@@ -967,6 +967,22 @@ Updates here do not change it.</source>
         <source>There is no previous version to return to.</source>
         <translation>沒有可還原的舊版本。</translation>
     </message>
+    <message>
+        <source>429 Too Many Requests</source>
+        <translation>429 請求過多</translation>
+    </message>
+    <message>
+        <source>stalled</source>
+        <translation>下載停滯</translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation>連線中斷</translation>
+    </message>
+    <message>
+        <source>Waiting to retry (%1) - %2</source>
+        <translation>等待重試 (%1) - %2</translation>
+    </message>
 </context>
 <context>
     <name>SleepInhibitor</name>

@@ -246,7 +246,8 @@ private slots:
         for (const auto &pair : expected) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child<QWidget>(&window, pair.first));
             QVERIFY(face);
-            QCOMPARE(face->text(QAccessible::Name), QLatin1String(pair.second));
+            // The names the window shows: its texts through the loaded (English) translation.
+            QCOMPARE(face->text(QAccessible::Name), QCoreApplication::translate("MainWindow", pair.second));
         }
     }
 
@@ -339,7 +340,7 @@ private slots:
         QCOMPARE(closed, kind < 0 || confirm);
         QCOMPARE(window.isVisible(), !closed);
         if (kind >= 0)
-            QCOMPARE(message, QStringLiteral("Some tasks are in progress, are you sure you want to quit?"));
+            QCOMPARE(message, QCoreApplication::translate("MainWindow", "Some tasks are in progress, are you sure you want to quit?"));
         QCOMPARE(QSettings().value(kPopCloseWindowsConfirm).toBool(), dontAsk);
         if (dontAsk) {
             MainWindow again;

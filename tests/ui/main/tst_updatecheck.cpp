@@ -164,9 +164,9 @@ private slots:
         QFETCH(bool, buttons);
         publish(body, status);
         UpgradeDlg dialog;
-        QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Waiting for checking..."));
+        QCOMPARE(dialog.statusLabel()->text(), UpgradeDlg::tr("Waiting for checking..."));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.fetchDone(), 10000);
-        QCOMPARE(dialog.statusLabel()->text(), text);
+        QCOMPARE(dialog.statusLabel()->text(), UpgradeDlg::tr(qPrintable(text)));
         QCOMPARE(!dialog.buttonBox()->isHidden(), buttons);
         QCOMPARE(!dialog.notesLabel()->isHidden(), buttons);
         if (buttons) {
