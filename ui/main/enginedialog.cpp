@@ -55,6 +55,10 @@ EngineDialog::EngineDialog(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 14);
+    // The dialog follows its texts: a status that wraps to a second line makes it taller
+    // instead of squeezing the rows above.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    mStatus->setMinimumWidth(500);
     layout->addLayout(form);
     layout->addWidget(mStatus);
     layout->addWidget(mProgress);
