@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(hanging->mStatus, int(Paused));
 
         mManager->resumeTask(hanging);
-        QCOMPARE(hanging->mStatus, int(Downloading));
+        // At once, or once the paused run has really ended (slow under a sanitizer).
+        QTRY_COMPARE(hanging->mStatus, int(Downloading));
         mManager->pauseAllDownloads();
         QCOMPARE(hanging->mStatus, int(Paused));
         QTRY_COMPARE(mManager->runningDownloads(), 0);
