@@ -218,7 +218,7 @@ def confirm_quit(s, window):
             if candidate is None or candidate.name == "Tunavo" or not s.showing(candidate):
                 continue
             labels = pyatspi.findAllDescendants(candidate, lambda o: o.getRole() == pyatspi.ROLE_LABEL)
-            if any("are you sure you want to quit" in label.name for label in labels):
+            if any("are you sure you want to quit" in label.name.lower() for label in labels):
                 return candidate
         return None
     confirm = wait_until("the quit question", dialog, 30)
