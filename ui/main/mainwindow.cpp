@@ -134,12 +134,14 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::connectForm()
 {
-    connect(ui->t_cv, &QToolButton::clicked, this, &MainWindow::on_t_cv_clicked);
-    connect(ui->t_dl, &QToolButton::clicked, this, &MainWindow::on_t_dl_clicked);
-    connect(ui->pb_downloading, &QPushButton::clicked, this, &MainWindow::on_pb_downloading_clicked);
-    connect(ui->pb_doenloaded, &QPushButton::clicked, this, &MainWindow::on_pb_doenloaded_clicked);
-    connect(ui->pb_converting, &QPushButton::clicked, this, &MainWindow::on_pb_converting_clicked);
-    connect(ui->pb_converted, &QPushButton::clicked, this, &MainWindow::on_pb_converted_clicked);
+    // Tabs and sub-page switches follow their checked state, so a screen reader's toggle
+    // action switches the page as a click does.
+    connect(ui->t_cv, &QToolButton::toggled, this, &MainWindow::on_t_cv_clicked);
+    connect(ui->t_dl, &QToolButton::toggled, this, &MainWindow::on_t_dl_clicked);
+    connect(ui->pb_downloading, &QPushButton::toggled, this, &MainWindow::on_pb_downloading_clicked);
+    connect(ui->pb_doenloaded, &QPushButton::toggled, this, &MainWindow::on_pb_doenloaded_clicked);
+    connect(ui->pb_converting, &QPushButton::toggled, this, &MainWindow::on_pb_converting_clicked);
+    connect(ui->pb_converted, &QPushButton::toggled, this, &MainWindow::on_pb_converted_clicked);
     // Connected before the pages' own handlers, so the right sub-page is in front first.
     connect(ui->pb_paseeurl, &QPushButton::clicked, this, &MainWindow::on_pb_paseeurl_clicked);
     connect(ui->pb_add, &QPushButton::clicked, this, &MainWindow::on_pb_add_clicked);

@@ -200,6 +200,20 @@ private slots:
             QVERIFY2(!shown(&window, name.toLatin1().constData()), qPrintable(name));
     }
 
+    // A screen reader toggles a checkable button instead of clicking it.
+    void aToggleSwitchesAsAClickDoes()
+    {
+        MainWindow window;
+        child<QPushButton>(&window, "pb_doenloaded")->toggle();
+        QCOMPARE(child<QStackedWidget>(&window, "swdown")->currentIndex(), 1);
+        QVERIFY(shown(&window, "search_lineEdit") && !shown(&window, "pb_ResumeAll"));
+        child<QToolButton>(&window, "t_dl")->toggle();
+        QCOMPARE(child<QStackedWidget>(&window, "stackedWidget")->currentIndex(), 1);
+        QCOMPARE(child<QStackedWidget>(&window, "stackedWidget_tit")->currentIndex(), 1);
+        child<QPushButton>(&window, "pb_converted")->toggle();
+        QCOMPARE(child<QStackedWidget>(&window, "swcon")->currentIndex(), 1);
+    }
+
     void pasteAndAddBringTheirSubPageFirst()
     {
         MainWindow window;
