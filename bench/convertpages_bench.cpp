@@ -42,9 +42,9 @@ double residentMB()
 // CPU time of the calling thread: what the GUI thread itself spends, whatever the machine's load.
 double threadCpuMs()
 {
-    timespec spec{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spec);
-    return spec.tv_sec * 1e3 + spec.tv_nsec / 1e6;
+    timespec cpuTime{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuTime);
+    return cpuTime.tv_sec * 1e3 + cpuTime.tv_nsec / 1e6;
 }
 
 double ms(const QElapsedTimer &timer)
