@@ -16,6 +16,8 @@
 #include "engine/tasklistfile.h"
 #include "engine/taskstatus.h"
 #include "engine/toolmessage.h"
+#include "engine/ytdlpchoice.h"
+#include "engine/ytdlpversionprobe.h"
 #include "tests/common/testenvironment.h"
 
 #include <QCoreApplication>
@@ -126,8 +128,22 @@ SniffTask *downloadOne(SniffMgr &manager, const QString &url)
     return task;
 }
 
+// The window learns yt-dlp's version once at start and hands it to every job.
+void learnYtDlpVersion()
+{
+    YtDlpVersionProbe probe(nullptr);
+    bool probed = false;
+    QObject::connect(&probe, &YtDlpVersionProbe::probed, [&probed] { probed = true; });
+    probe.probe(YtDlpChoice::current().program);
+    QElapsedTimer waited;
+    waited.start();
+    while (!probed && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 int download(const QString &url)
 {
+    learnYtDlpVersion();
     SniffMgr manager;
     QElapsedTimer timer;
     timer.start();

@@ -21,7 +21,10 @@ REPO = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 from session import Session, wait_until  # noqa: E402
 
-ROUNDS = 3
+# Rounds alternate the two sides, and the figure is the median of each round's ratio: on a
+# shared machine the speed of the CPU drifts by half within a minute, which a ratio of
+# neighbouring runs cancels and a ratio of separate medians does not.
+ROUNDS = 5
 
 
 def run(command, **kwargs):
@@ -45,12 +48,14 @@ def verdict(name, ratio, goal, extra=""):
 def medians(pairs):
     ours = statistics.median(p[0] for p in pairs)
     hand = statistics.median(p[1] for p in pairs)
-    return ours, hand
+    ratio = statistics.median(p[0] / p[1] for p in pairs)
+    return ours, hand, ratio
 
 
 # ---- one download-and-convert job -----------------------------------------------------------
 
 def bench_download(s, engine, work):
+    env = dict(s.env)  # the desktop's session bus, as the application has
     url = s.url("/page/bench-song.html?seconds=240&kind=audio&title=Bench%20Song")
     run(["curl", "-s", "-o", "/dev/null", s.url("/media/bench-song.m4a?seconds=240&kind=noise")])  # generated once
 
@@ -67,18 +72,18 @@ def bench_download(s, engine, work):
 
     pairs = []
     for _ in range(ROUNDS):
-        result = json.loads(run([engine, "download", url]).splitlines()[-1])
+        result = json.loads(run([engine, "download", url], env=env).splitlines()[-1])
         sizes["engine"] = result["output_bytes"]
         pairs.append((result["seconds"], timed(by_hand)))
-    ours, hand = medians(pairs)
-    verdict("download and convert one 4-minute track", ours / hand, 1.10,
+    ours, hand, ratio = medians(pairs)
+    verdict("download and convert one 4-minute track", ratio, 1.10,
             f"; engine {ours:.2f} s, yt-dlp + ffmpeg by hand {hand:.2f} s; MP3 of {sizes['engine'] / 1e6:.2f} MB "
             f"against {sizes['hand'] / 1e6:.2f} MB")
 
 
 # ---- twenty conversions, two at a time ------------------------------------------------------
 
-def bench_convert(engine, work):
+def bench_convert(s, engine, work):
     sources = os.path.join(work, "sources")
     os.makedirs(sources)
     files = []
@@ -102,11 +107,11 @@ def bench_convert(engine, work):
 
     pairs = []
     for _ in range(ROUNDS):
-        result = json.loads(run([engine, "convert", *files]).splitlines()[-1])
+        result = json.loads(run([engine, "convert", *files], env=dict(s.env)).splitlines()[-1])
         sizes["engine"] = result["output_bytes"]
         pairs.append((result["seconds"], timed(by_hand)))
-    ours, hand = medians(pairs)
-    verdict("twenty 1-minute conversions to MP3 under a limit of two", ours / hand, 1.05,
+    ours, hand, ratio = medians(pairs)
+    verdict("twenty 1-minute conversions to MP3 under a limit of two", ratio, 1.05,
             f"; engine {ours:.2f} s, ffmpeg by hand two at a time {hand:.2f} s; first MP3 "
             f"{sizes['engine'] / 1e6:.2f} MB against {sizes['hand'] / 1e6:.2f} MB")
 
@@ -204,7 +209,7 @@ def main():
         if "download" in only:
             bench_download(s, engine, work)
         if "convert" in only:
-            bench_convert(engine, work)
+            bench_convert(s, engine, work)
         if "adding" in only:
             bench_adding(build)
         if "startup" in only:

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,6 +102,40 @@ QString mediaSizeText(const QString &bytes)
     return oneDecimal(double(size), "B");
 }
 
+QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &probe)
+{
+    const QJsonObject format = probe.value(QLatin1String("format")).toObject();
+    const QFileInfo file(filePath);
+    // A file that changed since the probe read it gets no facts: the tool probes it itself.
+    if (!file.isFile() || QString::number(file.size()) != format.value(QLatin1String("size")).toString())
+        return QJsonObject();
+    QJsonArray streams;
+    const QJsonArray probed = probe.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue &value : probed) {
+        const QJsonObject stream = value.toObject();
+        QJsonObject kept;
+        for (const char *key : {"index", "codec_type", "codec_name", "bit_rate"}) {
+            const QJsonValue field = stream.value(QLatin1String(key));
+            if (!field.isUndefined())
+                kept.insert(QLatin1String(key), field);
+        }
+        const QJsonValue picture = stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic"));
+        if (!picture.isUndefined())
+            kept.insert(QStringLiteral("disposition"), QJsonObject{{QStringLiteral("attached_pic"), picture}});
+        streams.append(kept);
+    }
+    QJsonObject keptFormat;
+    for (const char *key : {"duration", "bit_rate"}) {
+        const QJsonValue field = format.value(QLatin1String(key));
+        if (!field.isUndefined())
+            keptFormat.insert(QLatin1String(key), field);
+    }
+    return {{QStringLiteral("format"), keptFormat},
+            {QStringLiteral("streams"), streams},
+            {QStringLiteral("file_size"), QString::number(file.size())},
+            {QStringLiteral("file_modified_ms"), QString::number(file.lastModified().toMSecsSinceEpoch())}};
+}
+
 QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover)
 {
     const QJsonObject format = probe.value(QLatin1String("format")).toObject();
@@ -117,7 +152,7 @@ QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, co
         code = kEmptySize;
     }
 
-    const QJsonObject msg{
+    QJsonObject msg{
         {QStringLiteral("format"), QFileInfo(filePath).suffix().toUpper()},
         {QStringLiteral("duration"), mediaDurationText(format.value(QLatin1String("duration")).toString())},
         {QStringLiteral("quality"), quality},
@@ -125,6 +160,9 @@ QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, co
         {QStringLiteral("thumbnail"), pngBase64(cover)},
         {QStringLiteral("ret_code"), code},
     };
+    const QJsonObject source = conversionSourceFacts(filePath, probe);
+    if (!source.isEmpty())
+        msg.insert(QStringLiteral("source"), source);
     return {{QStringLiteral("type"), QStringLiteral("mediainfo")}, {QStringLiteral("msg"), msg}};
 }
 

@@ -27,7 +27,14 @@ QString mediaQualityText(const QString &bitRate);
 // the translated "Unknown" when missing, zero or not a number.
 QString mediaSizeText(const QString &bytes);
 
-// Builds the whole {"type": "mediainfo", "msg": {...}} message of a probed file.
+// What a conversion needs of the probe, in ffprobe's own shape (format duration and bit rate;
+// each stream's index, type, codec, bit rate and cover flag), with the file's size and time of
+// change as probed. The tool takes these while the file is unchanged instead of probing it a
+// second time. Empty when the file is no longer the one probed.
+QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &probe);
+
+// Builds the whole {"type": "mediainfo", "msg": {...}} message of a probed file; "source" holds
+// the conversion's facts.
 QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover);
 QByteArray mediaInfoBytes(const QJsonObject &message);
 

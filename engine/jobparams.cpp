@@ -109,7 +109,7 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
 }
 
 QJsonObject convertParams(const QString &source, const QMap<QString, QString> &options,
-                          const QString &tempDir)
+                          const QString &tempDir, const QJsonObject &sourceFacts)
 {
     qDebug() << "====================params: " << options;
     QJsonObject root{
@@ -118,15 +118,17 @@ QJsonObject convertParams(const QString &source, const QMap<QString, QString> &o
     };
     for (auto it = options.cbegin(); it != options.cend(); ++it)
         root.insert(it.key(), it.value());
-    root.insert(QStringLiteral("converter"),
-                QJsonObject{
-                    {QStringLiteral("audio"),
-                     audioObject(convertBitRate(QSettings().value(kConvert_AudioQuality).toString()))},
-                    {QStringLiteral("input"), source},
-                    {QStringLiteral("preset"), presetPath(kConvert_AudioFormat)},
-                    {QStringLiteral("save_path"), tempDir},
-                    {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
-                });
+    QJsonObject converter{
+        {QStringLiteral("audio"), audioObject(convertBitRate(QSettings().value(kConvert_AudioQuality).toString()))},
+        {QStringLiteral("input"), source},
+        {QStringLiteral("preset"), presetPath(kConvert_AudioFormat)},
+        {QStringLiteral("save_path"), tempDir},
+        {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+    };
+    // What adding the file learnt of it spares the tool a second probe.
+    if (!sourceFacts.isEmpty())
+        converter.insert(QStringLiteral("source"), sourceFacts);
+    root.insert(QStringLiteral("converter"), converter);
     root.insert(QStringLiteral("uuid"), jobUuid());
     return root;
 }

@@ -16,7 +16,8 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
                            const QString &tempDir);
 // Conversion of one local file into tempDir, in the conversion format and quality.
 QJsonObject convertParams(const QString &source, const QMap<QString, QString> &options,
-                          const QString &tempDir);
+                          const QString &tempDir,
+                          const QJsonObject &sourceFacts = QJsonObject());
 // Title and cover of a page, without downloading.
 QJsonObject sniffOnlyParams(const QString &url);
 // The entries of a playlist page, without downloading.

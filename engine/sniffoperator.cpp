@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QUrlQuery>
 
@@ -44,7 +45,9 @@ void SniffOperator::startDownload()
 void SniffOperator::startConvert()
 {
     prepareTempDir();
-    startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir));
+    const QJsonObject facts = QJsonObject::fromVariantMap(
+        ToolMessage(mTask->mMediaInfo).msgMap().value(QStringLiteral("source")).toMap());
+    startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir, facts));
 }
 
 void SniffOperator::startRun(const QJsonObject &params)

@@ -59,6 +59,9 @@ QJsonObject YtDlpChoice::applyTo(QJsonObject root)
     // The tool reads the environment variable and PATH itself.
     if (choice.origin == Origin::Setting || choice.origin == Origin::Managed)
         root.insert(QStringLiteral("ytdlp_path"), choice.program);
+    // Spares the tool a Python start of its own to learn the version.
+    if (!choice.version.isEmpty())
+        root.insert(QStringLiteral("ytdlp_version"), choice.version);
     if (!JsRuntime::found().isEmpty() && JsRuntime::isKnownBy(choice.version))
         root.insert(QStringLiteral("js_runtime"), JsRuntime::found());
     return root;

@@ -3,7 +3,6 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
-#include "tool/mediaprobe.h"
 #include "tool/safefilename.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
@@ -27,6 +26,8 @@ void ConversionJob::start()
     const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
     if (mFfmpeg.isEmpty() || ffprobe.isEmpty())
         return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));
+    if (takeSourceFacts())
+        return;
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, &ConversionJob::onProbed);
@@ -47,6 +48,24 @@ bool ConversionJob::interruptChildren()
     return false;
 }
 
+bool ConversionJob::takeSourceFacts()
+{
+    // The application probed the file when it was added; while its size and time of change
+    // are the same, those facts stand and a second probe would only cost time.
+    const QJsonObject &facts = mParams.sourceFacts;
+    const QFileInfo source(mParams.inputFile);
+    if (facts.isEmpty() || facts.value(QLatin1String("file_size")).toString() != QString::number(source.size())
+        || facts.value(QLatin1String("file_modified_ms")).toString()
+               != QString::number(source.lastModified().toMSecsSinceEpoch()))
+        return false;
+    const MediaProbe probe = MediaProbe::fromReport(facts);
+    if (!probe.hasAudio)
+        return false;
+    ToolLog::write(QStringLiteral("source facts taken from the application's probe"));
+    convert(probe);
+    return true;
+}
+
 void ConversionJob::onProbed(int exitCode)
 {
     if (isStopping())
@@ -54,7 +73,11 @@ void ConversionJob::onProbed(int exitCode)
     const MediaProbe probe = MediaProbe::fromReport(mProbeOutput);
     if (exitCode != 0 || !probe.hasAudio)
         return fail(ConvertFailed, noAudioException());
+    convert(probe);
+}
 
+void ConversionJob::convert(const MediaProbe &probe)
+{
     EncodeRequest request;
     request.input = QFileInfo(mParams.inputFile).absoluteFilePath();
     request.copyAudio = mPreset.copiesAudio(probe.audioCodec, mParams.bitRate, probe.audioKbps);

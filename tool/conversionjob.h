@@ -2,6 +2,7 @@
 
 #include "tool/formatpreset.h"
 #include "tool/job.h"
+#include "tool/mediaprobe.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +28,9 @@ protected:
     bool interruptChildren() override;
 
 private:
+    bool takeSourceFacts();
     void onProbed(int exitCode);
+    void convert(const MediaProbe &probe);
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
 
     FormatPreset mPreset;

@@ -2,6 +2,7 @@
 
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
+#include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
@@ -77,7 +78,7 @@ void DownloadJob::start()
     if (mFfmpeg.isEmpty())
         return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));
     mPosition = PlaylistUrl::positionOf(mParams.url);
-    (new YtDlpVersion(ytdlp, this))->check();
+    (new YtDlpVersion(ytdlp, this))->check(mParams.ytdlpVersion);
 
     // yt-dlp would write through, or skip the download for, a link under one of its names.
     JobFiles::removeNonPlainEntries(mParams.savePath, {YtDlpCommand::kMediaName + QLatin1String("*"),
@@ -332,11 +333,21 @@ void DownloadJob::maybeEncode()
     probeMedia();
 }
 
+bool DownloadJob::needsProbe() const
+{
+    // The probe tells whether the stream can be copied and at what rate; it is skipped when
+    // what yt-dlp said of the media already rules a copy out and the quality is a fixed rate.
+    if (mParams.bitRate.trimmed().compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QStringList codecs = FetchedCodecs::likely(mInfo);
+    return codecs.isEmpty() || mPreset.copiesAnyOf(codecs);
+}
+
 void DownloadJob::probeMedia()
 {
     // The fetched audio's codec and rate decide whether it is copied or encoded.
     const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
-    if (ffprobe.isEmpty())
+    if (ffprobe.isEmpty() || !needsProbe())
         return encode();
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });

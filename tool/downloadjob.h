@@ -44,6 +44,7 @@ private:
     void prepareCover();
     void writeSniff();
     void maybeEncode();
+    bool needsProbe() const;
     void probeMedia();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);

@@ -89,3 +89,9 @@ bool FormatPreset::copiesAudio(const QString &codecName, const QString &quality,
     const int wanted = named != mBitRates.cend() ? *named : parseKbps(text);
     return sourceKbps > 0 && wanted >= sourceKbps;
 }
+
+bool FormatPreset::copiesAnyOf(const QStringList &codecNames) const
+{
+    return std::any_of(codecNames.cbegin(), codecNames.cend(),
+                       [this](const QString &codec) { return mCopyCodecs.contains(codec); });
+}

@@ -31,6 +31,8 @@ public:
     // result as it is: the codec is the format's and the quality is "Best", "origin" or not
     // below the source's rate. Every re-encode costs quality and time.
     bool copiesAudio(const QString &codecName, const QString &quality, int sourceKbps) const;
+    // True when audio of one of these codecs could go into the result as it is.
+    bool copiesAnyOf(const QStringList &codecNames) const;
 
 private:
     QString mFormat;

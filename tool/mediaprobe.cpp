@@ -12,7 +12,11 @@ QStringList MediaProbe::arguments(const QString &path, FfmpegCommand::Input kind
 
 MediaProbe MediaProbe::fromReport(const QByteArray &json)
 {
-    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    return fromReport(QJsonDocument::fromJson(json).object());
+}
+
+MediaProbe MediaProbe::fromReport(const QJsonObject &report)
+{
     const QJsonObject format = report.value(QLatin1String("format")).toObject();
     MediaProbe probe;
     bool hasVideo = false;

@@ -18,4 +18,5 @@ struct MediaProbe
 
     static QStringList arguments(const QString &path, FfmpegCommand::Input kind);
     static MediaProbe fromReport(const QByteArray &json);
+    static MediaProbe fromReport(const QJsonObject &report);
 };

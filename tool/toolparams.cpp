@@ -192,6 +192,7 @@ ToolParamsResult parseToolParams(const QByteArray &json)
     params.ffmpegLocation = textOf(root.value(QLatin1String("ffmpeg_location")));
     params.logPath = textOf(root.value(QLatin1String("log_path")));
     params.ytdlpPath = textOf(root.value(QLatin1String("ytdlp_path")));
+    params.ytdlpVersion = textOf(root.value(QLatin1String("ytdlp_version"))).trimmed().left(64);
     params.jsRuntime = textOf(root.value(QLatin1String("js_runtime")));
     params.uuid = textOf(root.value(QLatin1String("uuid")));
     if (params.uuid.isEmpty())
@@ -212,6 +213,7 @@ ToolParamsResult parseToolParams(const QByteArray &json)
         params.bitRate = textOf(downloader.value(QLatin1String("audio_quality")));
     if (params.mode == ToolMode::Conversion) {
         params.inputFile = textOf(converter.value(QLatin1String("input")));
+        params.sourceFacts = converter.value(QLatin1String("source")).toObject();
         params.savePath = textOf(converter.value(QLatin1String("save_path")));
     }
 

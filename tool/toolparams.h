@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +23,12 @@ struct ToolParams
     ToolMode mode = ToolMode::Download;
     QString url;          // the page of a download, a sniff or a playlist
     QString inputFile;    // the local source of a conversion
+    QJsonObject sourceFacts; // the application's probe of inputFile, with its size and time of change
     QString savePath;     // the job's own folder: everything the tool writes goes here
     QString ffmpegLocation;
     QString logPath;
     QString ytdlpPath;
+    QString ytdlpVersion; // as the application last saw it; empty: the tool asks yt-dlp
     QString jsRuntime;    // yt-dlp's "--js-runtimes" value ("node:/usr/bin/node"); empty: none
     QString presetPath;
     QString bitRate;      // "320Kb/s", "320K", "Best" or "origin"

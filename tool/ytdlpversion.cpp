@@ -49,8 +49,10 @@ QString YtDlpVersion::programStamp() const
         + QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-void YtDlpVersion::check()
+void YtDlpVersion::check(const QString &knownVersion)
 {
+    if (!knownVersion.isEmpty())
+        return remember(knownVersion);
     QFile cache(cacheFile());
     if (cache.open(QIODevice::ReadOnly)) {
         const QJsonObject known = QJsonDocument::fromJson(cache.readAll()).object();

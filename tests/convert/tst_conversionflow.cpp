@@ -1,6 +1,7 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
+#include "convert/mediasniffoperator.h"
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
 #include "engine/toolmessage.h"
@@ -28,6 +29,13 @@ QJsonObject firstAudioStream(const QString &file)
     probe.waitForFinished(30000);
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object()
         .value(QLatin1String("streams")).toArray().first().toObject();
+}
+
+// How many conversions took the facts of the probe made when their file was added.
+int factsTaken()
+{
+    QFile log(logDir() + QLatin1String("/vidoray-dl.log"));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("source facts taken")) : 0;
 }
 
 // A process that is gone or only waits to be reaped.
@@ -113,10 +121,18 @@ private slots:
         QSettings().setValue(kConvert_AudioQuality, quality);
 
         SniffTask *task = mManager->createTask(source(name), {{QStringLiteral("media_type"), QStringLiteral("audio")}}, 1);
+        // Probed as adding the file does; the conversion then decides copy or encode, cover and
+        // length from those facts instead of a second probe.
+        MediaSniffOperator probe(task, nullptr);
+        QSignalSpy probed(&probe, &MediaSniffOperator::operatorFinished);
+        probe.start();
+        QTRY_COMPARE_WITH_TIMEOUT(probed.size(), 1, 60000);
+        const int factsBefore = factsTaken();
         mManager->addConvertTask(task);
         QSignalSpy converted(mManager.get(), &SniffMgr::mgrAddDownloadedTask_c);
         mManager->queueConvertTask(task);
         QTRY_COMPARE_WITH_TIMEOUT(converted.size(), 1, 120000);
+        QCOMPARE(factsTaken(), factsBefore + 1);
 
         const QString result = msgFilePath(task->mSniffInfo);
         QCOMPARE(QFileInfo(result).absolutePath(), QSettings().value(kLocation_ConvertDir).toString());

@@ -3,10 +3,12 @@
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
 #include "engine/jobparams.h"
+#include "engine/ytdlpchoice.h"
 #include "tests/common/testenvironment.h"
 
 #include <QJsonDocument>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -163,6 +165,21 @@ private slots:
                                     playlistParams(QStringLiteral("https://x.org"))};
         for (const QJsonObject &job : jobs)
             QCOMPARE(job.value(QLatin1String("ytdlp_path")).toString(), QStringLiteral("/opt/yt-dlp/yt-dlp"));
+    }
+
+    void aKnownYtDlpVersionReachesTheTool()
+    {
+        // The tool would otherwise start yt-dlp once more just to ask it.
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("yt-dlp"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QSettings().setValue(kTool_YtDlpPath, program);
+        QVERIFY(!downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).contains(QLatin1String("ytdlp_version")));
+        YtDlpChoice::rememberVersion(program, QStringLiteral("2025.10.22"));
+        QCOMPARE(downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t"))
+                     .value(QLatin1String("ytdlp_version")).toString(), QStringLiteral("2025.10.22"));
     }
 };
 

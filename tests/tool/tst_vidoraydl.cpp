@@ -320,6 +320,56 @@ private slots:
                      .value(QLatin1String("artist")).toString(), QStringLiteral("Someone"));
     }
 
+    void conversionTrustsTheApplicationsProbeOnlyForTheSameFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("unchanged file") << QString() << true;
+        QTest::newRow("other size") << QStringLiteral("file_size") << false;
+        QTest::newRow("other time") << QStringLiteral("file_modified_ms") << false;
+    }
+
+    void conversionTrustsTheApplicationsProbeOnlyForTheSameFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        const QString source = mWork.filePath(QStringLiteral("facts.wav"));
+        if (!QFileInfo::exists(source)) {
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                               QStringLiteral("sine=duration=2"), source}));
+        }
+        // The facts of a changed file may be anything: here they call the PCM source MP3,
+        // which copied into an MP3 would fail.
+        QJsonObject facts = probe(source);
+        const QFileInfo file(source);
+        facts.insert(QStringLiteral("file_size"), QString::number(file.size()));
+        facts.insert(QStringLiteral("file_modified_ms"), QString::number(file.lastModified().toMSecsSinceEpoch()));
+        if (!change.isEmpty()) {
+            facts.insert(change, QString::number(facts.value(change).toString().toLongLong() + 1));
+            QJsonArray streams = facts.value(QLatin1String("streams")).toArray();
+            QJsonObject audio = streams.at(0).toObject();
+            audio.insert(QStringLiteral("codec_name"), QStringLiteral("mp3"));
+            streams.replace(0, audio);
+            facts.insert(QStringLiteral("streams"), streams);
+        }
+        const QString folder = newJobFolder(QStringLiteral("facts-") + QString::number(change.size()));
+        const QJsonObject params{
+            {QStringLiteral("log_path"), folder},
+            {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                      {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                      {QStringLiteral("save_path"), folder},
+                                                      {QStringLiteral("source"), facts},
+                                                      {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("Best")}}}}}};
+        const Result result = run(writeParams(mWork.path(), params));
+        QCOMPARE(result.exitCode, 0);
+        const QString output = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        QCOMPARE(firstStream(probe(output), QStringLiteral("audio")).value(QLatin1String("codec_name")).toString(),
+                 QStringLiteral("mp3"));
+        QFile log(QDir(folder).filePath(QStringLiteral("vidoray-dl.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().contains("source facts taken"), taken);
+    }
+
     void sourceWithoutAudioFailsWithCodeTwo()
     {
         const QString source = mWork.filePath(QStringLiteral("not-media.mp3"));

@@ -1,4 +1,7 @@
+#include "tool/fetchedcodecs.h"
+#include "tool/formatpreset.h"
 #include "tool/ytdlpoutput.h"
+#include "tests/tool/tooltestsupport.h"
 #include "tests/common/testenvironment.h"
 
 class TestYtDlpOutput : public QObject
@@ -86,6 +89,41 @@ private slots:
         QFETCH(double, speed);
         QFETCH(QString, text);
         QCOMPARE(YtDlpOutput::speedText(speed), text);
+    }
+
+    // Whether the fetched media must be probed before it is converted: only when yt-dlp's
+    // words leave a stream copy possible.
+    void fetchedCodecsDecideTheProbe_data()
+    {
+        QTest::addColumn<QString>("acodec");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("probed");
+        QTest::newRow("AAC to MP3") << "mp4a.40.2" << "m4a" << "mp3" << false;
+        QTest::newRow("AAC to M4A") << "mp4a.40.5" << "m4a" << "m4a" << true;
+        QTest::newRow("MPEG audio in MP4 to MP3") << "mp4a.6b" << "mp4" << "mp3" << true;
+        QTest::newRow("Opus to MP3") << "opus" << "webm" << "mp3" << false;
+        QTest::newRow("no codec, m4a to MP3") << QString() << "m4a" << "mp3" << false;
+        QTest::newRow("no codec, m4a to M4A") << QString() << "m4a" << "m4a" << true;
+        QTest::newRow("no codec, webm to OGG") << "none" << "webm" << "ogg" << true;
+        QTest::newRow("no codec, mp3 to MP3") << QString() << "mp3" << "mp3" << true;
+        QTest::newRow("nothing known") << QString() << "bin" << "mp3" << true;
+    }
+
+    void fetchedCodecsDecideTheProbe()
+    {
+        QFETCH(QString, acodec);
+        QFETCH(QString, ext);
+        QFETCH(QString, preset);
+        QFETCH(bool, probed);
+        FormatPreset format;
+        QString error;
+        QVERIFY2(format.load(ToolTest::presetPath(preset), &error), qPrintable(error));
+        QJsonObject info{{QStringLiteral("ext"), ext}};
+        if (!acodec.isNull())
+            info.insert(QStringLiteral("acodec"), acodec);
+        const QStringList codecs = FetchedCodecs::likely(info);
+        QCOMPARE(codecs.isEmpty() || format.copiesAnyOf(codecs), probed);
     }
 };
 
