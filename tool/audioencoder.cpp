@@ -17,11 +17,13 @@ AudioEncoder::AudioEncoder(const QString &ffmpeg, QObject *parent)
 {
 }
 
-void AudioEncoder::start(const QStringList &arguments, qint64 durationMs)
+void AudioEncoder::start(const QStringList &arguments, qint64 durationMs, const QString &workingDirectory)
 {
     mDurationMs = durationMs > 0 ? durationMs : 0;
     mOutTimeMs = 0;
     mProcess = new ChildProcess(this);
+    if (!workingDirectory.isEmpty())
+        mProcess->setWorkingDirectory(workingDirectory);
     connect(mProcess, &ChildProcess::outputLine, this, &AudioEncoder::onOutputLine);
     connect(mProcess, &ChildProcess::errorLine, this, &AudioEncoder::onErrorLine);
     connect(mProcess, &ChildProcess::started, this, [this] { reportProgress(true); });

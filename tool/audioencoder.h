@@ -16,7 +16,7 @@ public:
     AudioEncoder(const QString &ffmpeg, QObject *parent);
 
     // durationMs: the source's length when known already, else FFmpeg's own reading counts.
-    void start(const QStringList &arguments, qint64 durationMs);
+    void start(const QStringList &arguments, qint64 durationMs, const QString &workingDirectory = QString());
     void interrupt();
     bool isRunning() const;
 

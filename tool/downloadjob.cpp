@@ -391,7 +391,8 @@ void DownloadJob::encode()
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs);
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs,
+                    FfmpegCommand::workingDirectory(mPreset, request));
 }
 
 void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)

@@ -12,7 +12,7 @@ struct EncodeRequest
 {
     QString input;
     bool fetchedInput = false; // the input came from a page: plain media only
-    QString cover;            // a picture to embed, or empty
+    QString cover;            // a picture to embed, or empty; FFmpeg runs in its folder
     int inputCoverStream = -1; // or the input's own cover picture: its stream index
     QString output;
     int kbps = 0;             // 0: the format's own (lossless) rate
@@ -28,6 +28,9 @@ namespace FfmpegCommand {
 QString filePath(const QString &path);
 
 QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &request);
+// Where the encoding FFmpeg runs: the cover's folder, as the arguments name the cover by its
+// bare file name; empty for the current folder.
+QString workingDirectory(const FormatPreset &preset, const EncodeRequest &request);
 
 enum class Input { LocalMedia, FetchedMedia, Picture };
 // The options before "-i": FFmpeg reads the named file itself and nothing that file names

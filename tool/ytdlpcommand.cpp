@@ -75,7 +75,7 @@ QStringList downloadArguments(const Context &context)
               << QStringLiteral("--print")
               << QLatin1String("before_dl:") + kInfoTag
                      + QLatin1String("%(.{title,thumbnail,duration,artist,creator,uploader,album,"
-                                     "track,playlist_title,thumbnails})j")
+                                     "track,playlist_title,thumbnails,ext,acodec})j")
               << QStringLiteral("--write-thumbnail")
               << QStringLiteral("-o") << QLatin1String("thumbnail:") + kCoverName;
     arguments << subtitleArguments(context.lyricLanguage);

@@ -100,11 +100,19 @@ private slots:
         const QStringList mp3 = FfmpegCommand::encodeArguments(preset(QStringLiteral("mp3")), request);
         QVERIFY(mp3.contains(QStringLiteral("file:-i:odd.webm")));
         QCOMPARE(mp3.last(), QStringLiteral("file:/job/encoding.part"));
-        QVERIFY(mp3.contains(QStringLiteral("file:/job/cover.jpg")));
+        QVERIFY(mp3.contains(QStringLiteral("movie=filename=cover.jpg:format_name=image2,crop=min(iw\\,ih):min(iw\\,ih)[cover]")));
+        QCOMPARE(FfmpegCommand::workingDirectory(preset(QStringLiteral("mp3")), request), QStringLiteral("/job"));
         QVERIFY(mp3.contains(QStringLiteral("title=-t 5")));
         QVERIFY(mp3.contains(QStringLiteral("320k")));
         const QStringList wav = FfmpegCommand::encodeArguments(preset(QStringLiteral("wav")), request);
-        QVERIFY(!wav.contains(QStringLiteral("file:/job/cover.jpg")));
+        QVERIFY(!wav.join(QLatin1Char(' ')).contains(QStringLiteral("cover")));
+        QVERIFY(FfmpegCommand::workingDirectory(preset(QStringLiteral("wav")), request).isEmpty());
+        // A name that would mean something in a filter graph goes in as a file of its own.
+        request.cover = QStringLiteral("/job/it's [a], cover.jpg");
+        const QStringList odd = FfmpegCommand::encodeArguments(preset(QStringLiteral("mp3")), request);
+        QVERIFY(odd.contains(QStringLiteral("file:/job/it's [a], cover.jpg")));
+        QVERIFY(!odd.join(QLatin1Char(' ')).contains(QStringLiteral("movie=")));
+        QVERIFY(FfmpegCommand::workingDirectory(preset(QStringLiteral("mp3")), request).isEmpty());
         QVERIFY(!wav.contains(QStringLiteral("-b:a")));
     }
 
