@@ -1,8 +1,8 @@
 #include "engine/jsruntime.h"
 
 #include "engine/ytdlprelease.h"
+#include "sdk/process/myprocess.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,10 +55,11 @@ void JsRuntime::search()
     }
     if (mNode)
         return;
-    mNode = new QProcess(this);
-    mNode->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(mNode, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this, node, qjs] {
-        const bool recent = nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= 20;
+    // Ended without waiting when the application quits while it runs.
+    mNode = new MyProcess(this, MyProcess::Output::Raw);
+    connect(mNode, &MyProcess::runEnded, this, [this, node, qjs](int exitCode, QProcess::ExitStatus status) {
+        const bool recent = exitCode == 0 && status == QProcess::NormalExit
+                            && nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= 20;
         mNode->deleteLater();
         mNode = nullptr;
         if (recent)
@@ -66,15 +67,8 @@ void JsRuntime::search()
         else
             finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
     });
-    connect(mNode, &QProcess::errorOccurred, this, [this, qjs](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        mNode->deleteLater();
-        mNode = nullptr;
-        finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
-    });
     // A node that hangs counts as none.
-    QTimer::singleShot(10 * 1000, mNode, &QProcess::kill);
+    QTimer::singleShot(10 * 1000, mNode, &MyProcess::killTree);
     mNode->start(node, {QStringLiteral("--version")});
 }
 

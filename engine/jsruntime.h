@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QProcess;
+class MyProcess;
 
 // The JavaScript runtime that newer yt-dlp needs for some sites: the first of deno, node
 // (version 20 or later) and qjs found on PATH. Finding node's version takes a child process,
@@ -31,5 +31,5 @@ signals:
 private:
     void finish(const QString &name, const QString &path);
 
-    QProcess *mNode = nullptr;
+    MyProcess *mNode = nullptr;
 };

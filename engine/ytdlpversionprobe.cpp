@@ -2,8 +2,8 @@
 
 #include "engine/ytdlpchoice.h"
 #include "engine/ytdlprelease.h"
+#include "sdk/process/myprocess.h"
 
-#include <QProcess>
 #include <QTimer>
 
 YtDlpVersionProbe::YtDlpVersionProbe(QObject *parent)
@@ -19,24 +19,19 @@ void YtDlpVersionProbe::probe(const QString &program)
         QTimer::singleShot(0, this, [this] { emit probed(QString(), QString()); });
         return;
     }
-    mProcess = new QProcess(this);
-    auto done = [this, program](const QString &version) {
-        mProcess->disconnect(this);
+    // Ended without waiting when the application quits while it runs.
+    mProcess = new MyProcess(this, MyProcess::Output::Raw);
+    connect(mProcess, &MyProcess::runEnded, this, [this, program](int exitCode, QProcess::ExitStatus status) {
+        const QString answer = QString::fromUtf8(mProcess->readAllStandardOutput()).trimmed();
+        const QString version = exitCode == 0 && status == QProcess::NormalExit && YtDlpRelease::isVersion(answer)
+            ? answer : QString();
         mProcess->deleteLater();
         mProcess = nullptr;
         if (!version.isEmpty())
             YtDlpChoice::rememberVersion(program, version);
         emit probed(program, version);
-    };
-    connect(mProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this, done] {
-        const QString answer = QString::fromUtf8(mProcess->readAllStandardOutput()).trimmed();
-        done(YtDlpRelease::isVersion(answer) ? answer : QString());
-    });
-    connect(mProcess, &QProcess::errorOccurred, this, [done](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            done(QString());
     });
     // A yt-dlp that hangs would keep the answer from every later job.
-    QTimer::singleShot(60 * 1000, mProcess, &QProcess::kill);
+    QTimer::singleShot(60 * 1000, mProcess, &MyProcess::killTree);
     mProcess->start(program, {QStringLiteral("--ignore-config"), QStringLiteral("--version")});
 }

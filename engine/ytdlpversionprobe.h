@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QProcess;
+class MyProcess;
 
 // Asks a yt-dlp its version in a child process and remembers the answer for the jobs
 // (YtDlpChoice::knownVersion), so they know which options it takes.
@@ -20,5 +20,5 @@ signals:
     void probed(const QString &program, const QString &version);
 
 private:
-    QProcess *mProcess = nullptr;
+    MyProcess *mProcess = nullptr;
 };

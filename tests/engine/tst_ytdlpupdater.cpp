@@ -9,6 +9,7 @@
 #include "engine/ytdlpstore.h"
 #include "engine/ytdlpupdater.h"
 #include "engine/ytdlpusage.h"
+#include "engine/ytdlpversionprobe.h"
 #include "sdk/process/paramfile.h"
 #include "tests/common/testenvironment.h"
 
@@ -19,6 +20,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <csignal>
 
 namespace {
 
@@ -402,6 +405,31 @@ private slots:
         QCOMPARE(found.section(QLatin1Char(':'), 0, 0), expected);
         if (!expected.isEmpty())
             QVERIFY(found.startsWith(expected + QLatin1Char(':') + bin + QLatin1Char('/')));
+    }
+
+    void versionProbeAnswersOnceAndLetsGoOfAHangingYtDlp()
+    {
+        const QString answering = mWork.filePath(QStringLiteral("probe/answering/yt-dlp"));
+        QVERIFY(writeFile(answering, "#!/bin/sh\necho 2025.10.22\n", true));
+        YtDlpVersionProbe probe(nullptr);
+        QSignalSpy probed(&probe, &YtDlpVersionProbe::probed);
+        probe.probe(answering);
+        QVERIFY(probed.wait(10000));
+        QCOMPARE(probed.first().at(1).toString(), QStringLiteral("2025.10.22"));
+        QCOMPARE(YtDlpChoice::knownVersion(answering), QStringLiteral("2025.10.22"));
+
+        // Quitting while a yt-dlp hangs ends it and waits for nothing.
+        const QString pidFile = mWork.filePath(QStringLiteral("probe/hanging.pid"));
+        const QString hanging = mWork.filePath(QStringLiteral("probe/hanging/yt-dlp"));
+        QVERIFY(writeFile(hanging, "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 60\n", true));
+        auto *stuck = new YtDlpVersionProbe(nullptr);
+        stuck->probe(hanging);
+        QTRY_VERIFY(QFileInfo(pidFile).size() > 0);
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+        delete stuck;
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 10000);
     }
 
 private:
