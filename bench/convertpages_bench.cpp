@@ -278,6 +278,8 @@ public:
     }
     double worstMs() const { return mWorstMs; }
     double worstCpuMs() const { return mWorstCpuMs; }
+    // The most the GUI thread itself ran between two ticks: the stall of an unloaded machine.
+    double mostCpuMs() const { return mMostCpuMs; }
     int overGoal() const { return mOverGoal; }
     double measuredSeconds() const { return mMeasuredMs / 1e3; }
 
@@ -291,6 +293,7 @@ private:
             mWorstMs = gap;
             mWorstCpuMs = cpu - mLastCpu;
         }
+        mMostCpuMs = qMax(mMostCpuMs, cpu - mLastCpu);
         if (gap >= kGoalMs) {
             ++mOverGoal;
             if (tracing())
@@ -308,6 +311,7 @@ private:
     double mLastCpu = 0;
     double mWorstMs = 0;
     double mWorstCpuMs = 0;
+    double mMostCpuMs = 0;
     int mOverGoal = 0;
     double mMeasuredMs = 0;
 };
@@ -371,6 +375,7 @@ void benchAddingFiles(int count)
     std::printf("longest event-loop stall while adding: %.1f ms (goal under 50), %.1f ms of it GUI thread CPU\n",
                 adding.worstMs(), adding.worstCpuMs());
     std::printf("stalls of 50 ms or more: %d in %.0f s while adding\n", adding.overGoal(), adding.measuredSeconds());
+    std::printf("most GUI thread CPU between two ticks while adding: %.1f ms\n", adding.mostCpuMs());
     std::printf("idle loop, same rounds (the machine's own noise): longest stall %.1f ms, %d of 50 ms or more in %.0f s\n",
                 idle.worstMs(), idle.overGoal(), idle.measuredSeconds());
     std::printf("GUI thread CPU while adding: %.1f ms per file (the stall meter's own ticks included)\n",
