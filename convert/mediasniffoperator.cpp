@@ -182,7 +182,9 @@ void MediaSniffOperator::describe()
     const QString png = mTempPngPath;
     mTempPngPath.clear();
     QPointer<MediaSniffOperator> self(this);
-    QThreadPool::globalInstance()->start([self, url = mTask->mUrl, probe = std::move(mProbe), png, size = mCoverSize] {
+    const QString url = mTask->mUrl;
+    const QSize size = mCoverSize;
+    QThreadPool::globalInstance()->start([self, url, probe = std::move(mProbe), png, size] {
         const QByteArray mediaInfo = describedMediaInfo(url, probe, png, size);
         // The guard is read on the GUI thread only: an operator deleted meanwhile gets nothing.
         QMetaObject::invokeMethod(
