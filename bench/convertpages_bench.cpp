@@ -22,9 +22,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -187,8 +189,15 @@ double byHand(const QStringList &files)
     return ms(timer);
 }
 
+bool tracing()
+{
+    static const bool on = qEnvironmentVariableIsSet("BENCH_STALLS");
+    return on;
+}
+
 // Times every event the GUI thread handles, in CPU time of that thread: the longest one is the
-// stall the application itself causes, whatever else the machine runs.
+// stall the application itself causes, whatever else the machine runs. With BENCH_STALLS set it
+// also notes the events of every gap and sums the GUI thread's CPU by receiver and event type.
 class TimedApplication : public QApplication
 {
 public:
@@ -196,6 +205,8 @@ public:
     double longestHandlerMs = 0;
     double longestWallMs = 0;
     QByteArray longestWallWhat;
+    QByteArray gapEvents; // the events over 1 ms of CPU since the stall meter's last tick
+    QHash<QByteArray, QPair<int, double>> cpuByEvent; // count and CPU ms
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -210,10 +221,20 @@ public:
         const QByteArray what = receiver->metaObject()->className() + QByteArray(" event ")
                                 + QByteArray::number(event->type());
         const bool handled = QApplication::notify(receiver, event);
-        longestHandlerMs = qMax(longestHandlerMs, threadCpuMs() - start);
-        if (wall.nsecsElapsed() / 1e6 > longestWallMs) {
-            longestWallMs = wall.nsecsElapsed() / 1e6;
+        const double cpu = threadCpuMs() - start;
+        const double wallMs = wall.nsecsElapsed() / 1e6;
+        longestHandlerMs = qMax(longestHandlerMs, cpu);
+        if (wallMs > longestWallMs) {
+            longestWallMs = wallMs;
             longestWallWhat = what;
+        }
+        if (tracing()) {
+            if (cpu > 1.0 || wallMs > 5.0)
+                gapEvents += QByteArray("    ") + what + ": " + QByteArray::number(cpu, 'f', 1) + " ms CPU, "
+                             + QByteArray::number(wallMs, 'f', 1) + " ms wall\n";
+            QPair<int, double> &sum = cpuByEvent[what];
+            ++sum.first;
+            sum.second += cpu;
         }
         --mDepth;
         return handled;
@@ -223,39 +244,84 @@ private:
     int mDepth = 0;
 };
 
-// The event loop's longest stall: the largest gap between ticks of a 5 ms timer.
+TimedApplication *timedApp()
+{
+    return static_cast<TimedApplication *>(qApp);
+}
+
+// The event loop's stalls: the gaps between ticks of a 5 ms timer, with the GUI thread's own CPU
+// time in each gap, which tells the application's work from waiting for a processor.
 class StallMeter
 {
 public:
+    static constexpr double kGoalMs = 50;
+
     StallMeter()
     {
         mTicker.setInterval(5);
-        QObject::connect(&mTicker, &QTimer::timeout, [this] {
-            const qint64 now = mClock.nsecsElapsed();
-            if (qEnvironmentVariableIsSet("BENCH_STALLS") && now - mLast > 40000000)
-                std::fprintf(stderr, "stall %.0f ms at %.0f ms\n", (now - mLast) / 1e6, now / 1e6);
-            mWorst = qMax(mWorst, now - mLast);
-            mLast = now;
-        });
+        mTicker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&mTicker, &QTimer::timeout, [this] { tick(); });
     }
     void start()
     {
-        mWorst = mLast = 0;
+        mLast = 0;
+        mLastCpu = threadCpuMs();
         mClock.start();
         mTicker.start();
+        timedApp()->gapEvents.clear();
     }
-    double stop()
+    void stop()
     {
+        tick();
         mTicker.stop();
-        return double(mWorst) / 1e6;
+        mMeasuredMs += mClock.nsecsElapsed() / 1e6;
     }
+    double worstMs() const { return mWorstMs; }
+    double worstCpuMs() const { return mWorstCpuMs; }
+    // The most the GUI thread itself ran between two ticks: the stall of an unloaded machine.
+    double mostCpuMs() const { return mMostCpuMs; }
+    int overGoal() const { return mOverGoal; }
+    double measuredSeconds() const { return mMeasuredMs / 1e3; }
 
 private:
+    void tick()
+    {
+        const double now = mClock.nsecsElapsed() / 1e6;
+        const double cpu = threadCpuMs();
+        const double gap = now - mLast;
+        if (gap > mWorstMs) {
+            mWorstMs = gap;
+            mWorstCpuMs = cpu - mLastCpu;
+        }
+        mMostCpuMs = qMax(mMostCpuMs, cpu - mLastCpu);
+        if (gap >= kGoalMs) {
+            ++mOverGoal;
+            if (tracing())
+                std::fprintf(stderr, "stall %.0f ms at %.0f ms, %.1f ms of it GUI thread CPU\n%s", gap, now,
+                             cpu - mLastCpu, timedApp()->gapEvents.constData());
+        }
+        timedApp()->gapEvents.clear();
+        mLast = now;
+        mLastCpu = cpu;
+    }
+
     QTimer mTicker;
     QElapsedTimer mClock;
-    qint64 mLast = 0;
-    qint64 mWorst = 0;
+    double mLast = 0;
+    double mLastCpu = 0;
+    double mWorstMs = 0;
+    double mWorstCpuMs = 0;
+    double mMostCpuMs = 0;
+    int mOverGoal = 0;
+    double mMeasuredMs = 0;
 };
+
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 void benchAddingFiles(int count)
 {
@@ -269,48 +335,65 @@ void benchAddingFiles(int count)
     page.show();
     QApplication::processEvents();
 
-    StallMeter meter;
-    meter.start();
-    QEventLoop idle;
-    QTimer::singleShot(2000, &idle, &QEventLoop::quit);
-    idle.exec();
-    std::printf("longest stall of the idle loop (the machine's own noise): %.1f ms\n", meter.stop());
-
-    // Rounds alternate between the two, so that a busy moment of the machine weighs on both.
+    // Rounds alternate between the two, so that a busy moment of the machine weighs on both;
+    // the idle loop is sampled before every round, under the machine's load of that moment.
     const int rounds = 4;
     double hand = 0;
     double added = 0;
-    double worstStall = 0;
     double guiCpu = 0;
     double longestHandler = 0;
+    StallMeter idle;
+    StallMeter adding;
     for (int round = 0; round < rounds; ++round) {
+        idle.start();
+        runEventLoop(2000);
+        idle.stop();
+
         const QStringList chunk = files.mid(round * count / rounds, (round + 1) * count / rounds - round * count / rounds);
         hand += byHand(chunk);
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = threadCpuMs();
-        static_cast<TimedApplication *>(qApp)->longestHandlerMs = 0;
-        meter.start();
+        timedApp()->longestHandlerMs = 0;
+        adding.start();
         page.addFiles(chunk);
         // Waits in an event loop of its own: polling would take the CPU the probes need.
         QEventLoop batch;
         QObject::connect(page.perfilesDialog(), &PerfilesDialog::prelistfinished, &batch, &QEventLoop::quit);
         batch.exec();
-        worstStall = qMax(worstStall, meter.stop());
-        guiCpu += threadCpuMs() - cpuBefore;
-        longestHandler = qMax(longestHandler, static_cast<TimedApplication *>(qApp)->longestHandlerMs);
         added += ms(timer);
+        // What the page does after a batch (its save, closing the progress window) is measured
+        // here, when it happens, rather than piled up at the start of the next round.
+        runEventLoop(500);
+        adding.stop();
+        guiCpu += threadCpuMs() - cpuBefore;
+        longestHandler = qMax(longestHandler, timedApp()->longestHandlerMs);
     }
     std::printf("ffprobe and still frames by hand: %.0f ms\n", hand);
     std::printf("added through the page: %.0f ms, %d rows\n", added, page.taskModel()->rowCount());
     std::printf("ratio to by hand: %.2f (goal 1.2)\n", added / hand);
-    std::printf("longest event-loop stall while adding: %.1f ms (goal under 50)\n", worstStall);
+    std::printf("longest event-loop stall while adding: %.1f ms (goal under 50), %.1f ms of it GUI thread CPU\n",
+                adding.worstMs(), adding.worstCpuMs());
+    std::printf("stalls of 50 ms or more: %d in %.0f s while adding\n", adding.overGoal(), adding.measuredSeconds());
+    std::printf("most GUI thread CPU between two ticks while adding: %.1f ms\n", adding.mostCpuMs());
+    std::printf("idle loop, same rounds (the machine's own noise): longest stall %.1f ms, %d of 50 ms or more in %.0f s\n",
+                idle.worstMs(), idle.overGoal(), idle.measuredSeconds());
     std::printf("GUI thread CPU while adding: %.1f ms per file (the stall meter's own ticks included)\n",
                 guiCpu / count);
     std::printf("longest single event handled meanwhile: %.1f ms of GUI thread CPU\n", longestHandler);
-    auto *timed = static_cast<TimedApplication *>(qApp);
-    std::printf("longest single event in wall time: %.1f ms (%s)\n", timed->longestWallMs,
-                timed->longestWallWhat.constData());
+    std::printf("longest single event in wall time: %.1f ms (%s)\n", timedApp()->longestWallMs,
+                timedApp()->longestWallWhat.constData());
+    if (tracing()) {
+        std::fprintf(stderr, "GUI thread CPU by event, the whole run:\n");
+        auto sums = timedApp()->cpuByEvent;
+        QList<QByteArray> keys = sums.keys();
+        std::sort(keys.begin(), keys.end(), [&sums](const QByteArray &a, const QByteArray &b) {
+            return sums.value(a).second > sums.value(b).second;
+        });
+        for (const QByteArray &key : keys.mid(0, 15))
+            std::fprintf(stderr, "  %8.1f ms in %5d  %s\n", sums.value(key).second, sums.value(key).first,
+                         key.constData());
+    }
 }
 
 } // namespace

@@ -6,11 +6,38 @@
 #include "engine/snifftask.h"
 #include "sdk/process/myprocess.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
+
+namespace {
+
+// The media-info record of a probed file, its picture decoded from the still frame (then
+// removed), scaled and encoded: runs on the thread pool and touches nothing but its arguments.
+QByteArray describedMediaInfo(const QString &url, const QJsonObject &probe, const QString &pngPath,
+                              const QSize &coverSize)
+{
+    const MediaStreams streams = mediaStreamsOf(probe);
+    QImage cover;
+    if (streams.hasVideo || streams.hasAudio) {
+        const QImage frame(pngPath);
+        if (!frame.isNull())
+            cover = frame.scaled(200, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        cover = QImage(QStringLiteral(":/tunavo-icon/default_cover.jpg"));
+    }
+    if (!pngPath.isEmpty())
+        QFile::remove(pngPath);
+    const QByteArray record = mediaInfoBytes(buildMediaInfo(url, probe, cover));
+    return coverSize.isValid() ? mediaInfoWithThumbnailSize(record, coverSize) : record;
+}
+
+} // namespace
 
 MediaSniffOperator::MediaSniffOperator(SniffTask *task, QObject *parent)
     : QObject(parent)
@@ -135,25 +162,52 @@ QStringList MediaSniffOperator::secondFrameArguments() const
 
 void MediaSniffOperator::finish()
 {
-    if (mProbeParsed) {
-        const MediaStreams streams = mediaStreamsOf(mProbe);
-        QImage cover;
-        if (streams.hasVideo || streams.hasAudio) {
-            const QImage frame(mTempPngPath);
-            if (!frame.isNull())
-                cover = frame.scaled(200, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        } else {
-            cover = QImage(QStringLiteral(":/tunavo-icon/default_cover.jpg"));
-        }
-        mTask->mMediaInfo = mediaInfoBytes(buildMediaInfo(mTask->mUrl, mProbe, cover));
-        const int code = mediaInfoCode(mTask->mMediaInfo);
-        qDebug() << "ret_code" << code;
-        mTask->setStatus(code == 0 ? Preprocessed : PreprocessFailed);
-        mProbeParsed = false;
+    if (mProbeParsed && !mKilled) {
+        describe();
+        return;
     }
     if (!mTempPngPath.isEmpty()) {
         QFile::remove(mTempPngPath);
         mTempPngPath.clear();
+    }
+    mStage = Stage::Done;
+    emit operatorFinished(this);
+}
+
+void MediaSniffOperator::describe()
+{
+    mStage = Stage::Describing;
+    mProbeParsed = false;
+    // The still frame now belongs to the worker, which removes it once read.
+    const QString png = mTempPngPath;
+    mTempPngPath.clear();
+    QPointer<MediaSniffOperator> self(this);
+    const QString url = mTask->mUrl;
+    const QSize size = mCoverSize;
+    QThreadPool::globalInstance()->start([self, url, probe = std::move(mProbe), png, size] {
+        const QByteArray mediaInfo = describedMediaInfo(url, probe, png, size);
+        // The guard is read on the GUI thread only: an operator deleted meanwhile gets nothing.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, mediaInfo] {
+                if (self)
+                    self->onDescribed(mediaInfo);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MediaSniffOperator::onDescribed(const QByteArray &mediaInfo)
+{
+    if (mStage != Stage::Describing)
+        return;
+    if (mKilled) {
+        mTask->setStatus(PreprocessFailed); // a stopped probe describes nothing
+    } else {
+        mTask->mMediaInfo = mediaInfo;
+        const int code = mediaInfoCode(mTask->mMediaInfo);
+        qDebug() << "ret_code" << code;
+        mTask->setStatus(code == 0 ? Preprocessed : PreprocessFailed);
     }
     mStage = Stage::Done;
     emit operatorFinished(this);

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
+#include <QSize>
 
 class MyProcess;
 class QTimer;
@@ -11,7 +12,8 @@ class SniffTask;
 
 // Probes one local file added for conversion: a still frame (or the embedded cover) with ffmpeg,
 // the streams and container facts with ffprobe, condensed into the task's media-info message.
-// Every run is asynchronous, in a fixed order: first still frame, probe, second still frame.
+// Every run is asynchronous, in a fixed order: first still frame, probe, second still frame;
+// the picture is then read, scaled and encoded on the thread pool, never on the GUI thread.
 // The task ends Preprocessed or PreprocessFailed; operatorFinished follows exactly once.
 class MediaSniffOperator : public QObject
 {
@@ -23,11 +25,13 @@ public:
     MediaSniffOperator(SniffTask *task, QObject *parent);
     ~MediaSniffOperator() override;
 
+    // The size the record's picture is stored at; invalid keeps the probe's frame (200x120).
+    void setCoverSize(const QSize &size) { mCoverSize = size; }
     void start();
     // Stops the probe; the task fails and operatorFinished still follows.
     void kill();
     SniffTask *task() const { return mTask; }
-    bool isIdle() const { return mProcess == nullptr; }
+    bool isIdle() const { return mProcess == nullptr && mStage != Stage::Describing; }
 
 signals:
     void operatorFinished(MediaSniffOperator *op);
@@ -36,7 +40,7 @@ public slots:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
 private:
-    enum class Stage { FirstFrame, Probe, SecondFrame, Done };
+    enum class Stage { FirstFrame, Probe, SecondFrame, Describing, Done };
 
     void runStillFrame(const QStringList &arguments);
     void onStillFrameEnded();
@@ -44,6 +48,8 @@ private:
     void parseProbe(const QByteArray &output);
     QStringList secondFrameArguments() const;
     void finish();
+    void describe();
+    void onDescribed(const QByteArray &mediaInfo);
     void releaseProcess();
 
     SniffTask *mTask;
@@ -54,4 +60,5 @@ private:
     bool mKilled = false;
     QJsonObject mProbe;
     bool mProbeParsed = false;
+    QSize mCoverSize;
 };

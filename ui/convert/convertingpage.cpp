@@ -10,7 +10,6 @@
 #include "ui/convert/convertingrowpainter.h"
 #include "ui/convert/failedfilenamedialog.h"
 #include "ui/convert/formatmusic.h"
-#include "ui/convert/mediainfocover.h"
 #include "ui/convert/perfilesdialog.h"
 #include "ui/download/recordtexts.h"
 #include "ui/widgets/contextmenutag.h"
@@ -510,8 +509,6 @@ void ConvertingPage::slot_oneconvert(SniffTask *ist)
 {
     if (ist->mStatus != Preprocessed || mModel->contains(ist))
         return;
-    // The probe's still frame is kept at the size the row shows: records stay a few KB.
-    ist->mMediaInfo = mediaInfoWithThumbnailSize(ist->mMediaInfo, kConvertCoverSize);
     addTaskRow(ist);
     list->scrollToTask(ist);
     mgr->addConvertTask(ist);

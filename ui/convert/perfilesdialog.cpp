@@ -4,6 +4,7 @@
 #include "convert/mediasniffoperator.h"
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
+#include "ui/convert/mediainfocover.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -193,6 +194,8 @@ void PerfilesDialog::slotTimekeeper(const QString &fname)
     SniffTask *task = mgr->createTask(fname, {}, AddedConvertTaskKind);
     task->mOptions.insert(QStringLiteral("media_type"), QStringLiteral("audio"));
     mProbe = new MediaSniffOperator(task, this);
+    // The still frame is kept at the size the row shows: records stay a few KB.
+    mProbe->setCoverSize(kConvertCoverSize);
     connect(mProbe, &MediaSniffOperator::operatorFinished, this, &PerfilesDialog::onExOperatorFinished,
             Qt::QueuedConnection);
     connect(task, &SniffTask::taskpreprosessed, this, &PerfilesDialog::preloadisok);

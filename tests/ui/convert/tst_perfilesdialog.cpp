@@ -1,6 +1,8 @@
+#include "convert/mediainfo.h"
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
 #include "engine/taskstatus.h"
+#include "ui/convert/mediainfocover.h"
 #include "ui/convert/perfilesdialog.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/convert/convertmedia.h"
@@ -99,6 +101,10 @@ private slots:
                                              QStringLiteral("clip.mp4")}));
         QCOMPARE(statusesOf(batch), (QList<int>{Preprocessed, PreprocessFailed, Preprocessed}));
         QCOMPARE(batch.first()->mOptions.value(QStringLiteral("media_type")), QStringLiteral("audio"));
+        // The video's still frame comes at the size the rows show.
+        QImage cover;
+        QVERIFY(cover.loadFromData(QByteArray::fromBase64(mediaInfoThumbnail(batch.last()->mMediaInfo).toLatin1())));
+        QCOMPARE(cover.size(), kConvertCoverSize);
         QVERIFY(!mDialog->isVisible());
         QTest::qWait(100);
         QCOMPARE(done.size(), 1);
