@@ -4,6 +4,7 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
 #include "engine/statusevent.h"
+#include "engine/taskcounter.h"
 #include "engine/taskid.h"
 #include "engine/toolmessage.h"
 
@@ -27,10 +28,7 @@ QString numberedTempDir(int kind)
 {
     if (kind < DownloadTaskKind || kind >= RestoredTaskKind)
         return QString();
-    QSettings settings;
-    const QString counterKey = kind == DownloadTaskKind ? kDownloadNum : kConvertNum;
-    const int number = settings.value(counterKey, 0).toInt() + 1;
-    settings.setValue(counterKey, number);
+    const int number = TaskCounter::next(kind == DownloadTaskKind ? kDownloadNum : kConvertNum);
     return unusedTaskFolder(tempRoot(true) + QString::number(number) + QLatin1Char('_'));
 }
 

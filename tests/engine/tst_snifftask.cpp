@@ -2,10 +2,13 @@
 #include "app/settingskeys.h"
 #include "engine/snifftask.h"
 #include "engine/statusevent.h"
+#include "engine/taskcounter.h"
 #include "engine/taskid.h"
 #include "tests/analytics/hitrecorder.h"
 #include "tests/common/testenvironment.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -66,11 +69,14 @@ private slots:
         QFETCH(QString, number);
         QFETCH(int, downloadNum);
         QFETCH(int, convertNum);
+        TaskCounter::flush();
         QSettings().setValue(kDownloadNum, 16);
         QSettings().setValue(kConvertNum, 5);
 
         QObject parent;
         const SniffTask *task = new SniffTask(&parent, kind);
+        // The count reaches the settings a moment later, not with every task.
+        QTRY_COMPARE(QSettings().value(kDownloadNum).toInt(), downloadNum);
         QCOMPARE(task->parent(), &parent);
         QCOMPARE(task->mStatus, int(Waiting));
         if (number.isEmpty()) {
@@ -82,16 +88,32 @@ private slots:
             QVERIFY(QDir(mDownloadDir + QLatin1String("/.temp")).exists());
             QVERIFY(!QDir(task->mTempDir).exists()); // made later, by the operator that needs it
         }
-        QCOMPARE(QSettings().value(kDownloadNum).toInt(), downloadNum);
-        QCOMPARE(QSettings().value(kConvertNum).toInt(), convertNum);
+        QTRY_COMPARE(QSettings().value(kConvertNum).toInt(), convertNum);
     }
 
     void missingCounterStartsAtOne()
     {
+        TaskCounter::flush();
         QSettings().remove(kDownloadNum);
         const SniffTask task(nullptr, DownloadTaskKind);
         QVERIFY(task.mTempDir.startsWith(tempRoot(false) + QLatin1String("1_")));
+        TaskCounter::flush();
         QCOMPARE(QSettings().value(kDownloadNum).toInt(), 1);
+    }
+
+    void aLongPlaylistWritesTheCountOnce()
+    {
+        TaskCounter::flush();
+        QSettings().setValue(kDownloadNum, 100);
+        const QString file = QSettings().fileName();
+        const QDateTime written = QFileInfo(file).lastModified();
+        QObject parent;
+        QStringList folders;
+        for (int i = 0; i < 500; ++i)
+            folders += (new SniffTask(&parent, DownloadTaskKind))->mTempDir;
+        QVERIFY(folders.last().startsWith(tempRoot(false) + QLatin1String("600_")));
+        QCOMPARE(QFileInfo(file).lastModified(), written); // no write per task
+        QTRY_COMPARE(QSettings().value(kDownloadNum).toInt(), 600);
     }
 
     void taskIdsAreElevenUrlSafeCharactersAndNeverRepeat()
