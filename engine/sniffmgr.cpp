@@ -624,15 +624,33 @@ void SniffMgr::warmFileNames(const QList<SniffTask *> &tasks)
 
 // ---- Lists -----------------------------------------------------------------------------------
 
-void SniffMgr::loadDownloadLists()
+void SniffMgr::loadDownloadLists(AfterLoad rest)
 {
     mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
     mDownloadingUrls.reset(mTaskList);
     mDoneUrls.reset(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
-    schedule();
-    warmTitles(mDoneList); // last: what the first search reads is then close at hand
+    if (rest == AfterLoad::Now) {
+        schedule();
+        warmTitles(mDoneList); // last: what the first search reads is then close at hand
+        return;
+    }
+    QTimer::singleShot(0, this, &SniffMgr::schedule);
+    QTimer::singleShot(0, this, [this] { warmDoneTitlesFrom(0); });
+}
+
+// A slice per turn of the event loop, by position in the list as it is then: tasks removed
+// meanwhile are never touched, and one read twice or skipped costs nothing, as a title is read
+// on first use anyway.
+void SniffMgr::warmDoneTitlesFrom(int first)
+{
+    constexpr int kSlice = 500;
+    const int end = qMin(first + kSlice, mDoneList.size());
+    for (int i = first; i < end; ++i)
+        mDoneList.at(i)->lowerTitle();
+    if (end < mDoneList.size())
+        QTimer::singleShot(0, this, [this, end] { warmDoneTitlesFrom(end); });
 }
 
 void SniffMgr::saveDownloadLists()

@@ -169,6 +169,11 @@ bool SniffTask::matchesLowerFileName(const QStringList &lowerWords) const
     return containsAllLower(readUrl().lowerFileName, lowerWords);
 }
 
+QString SniffTask::title() const
+{
+    return readSniff().title;
+}
+
 QString SniffTask::lowerTitle() const
 {
     return readSniff().lowerTitle;
@@ -190,7 +195,8 @@ const SniffTask::ReadCache &SniffTask::readSniff() const
         return mRead;
     const QJsonObject msg = QJsonDocument::fromJson(mSniffInfo).object().value(QLatin1String("msg")).toObject();
     mRead.sniffLine = mSniffInfo;
-    mRead.lowerTitle = msg.value(QLatin1String("title")).toVariant().toString().toLower();
+    mRead.title = msg.value(QLatin1String("title")).toVariant().toString();
+    mRead.lowerTitle = mRead.title.toLower();
     mRead.hasThumbnail = !msg.value(QLatin1String("thumbnail")).toVariant().toString().isEmpty();
     mRead.sniffRead = true;
     return mRead;
