@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QUrl>
 #include <QVariant>
+#include <QtEndian>
 
 #include <limits>
 
@@ -259,18 +260,23 @@ QString readString(QDataStream &in)
         markCorrupt(in);
         return QString();
     }
-    const QByteArray raw = readRaw(in, length);
-    if (in.status() != QDataStream::Ok)
+    if (!fitsInStream(in, length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
         return QString();
+    }
     if (length == 0)
         return QString(QLatin1String("")); // empty, not null
+    // Read straight into the string's own storage, then put the units in this machine's order.
     QString text(int(length / 2), Qt::Uninitialized);
-    const auto *units = reinterpret_cast<const uchar *>(raw.constData());
-    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
-    for (int i = 0; i < text.size(); ++i) {
-        const uchar *unit = units + 2 * i;
-        text[i] = QChar(bigEndian ? ushort(unit[0] << 8 | unit[1]) : ushort(unit[1] << 8 | unit[0]));
+    auto *units = reinterpret_cast<ushort *>(text.data());
+    if (in.readRawData(reinterpret_cast<char *>(units), int(length)) != int(length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return QString();
     }
+    if (in.byteOrder() == QDataStream::BigEndian)
+        qFromBigEndian<ushort>(units, text.size(), units);
+    else
+        qFromLittleEndian<ushort>(units, text.size(), units);
     return text;
 }
 
