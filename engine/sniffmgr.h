@@ -90,6 +90,7 @@ public:
     // Only the unfinished list: what the Downloading and Converting pages change. The finished
     // lists are long, and saving them on every change there would hold up the window.
     void saveDownloadingList();
+    // The file names searches read are prepared from the event loop, in slices.
     void loadConvertLists();
     void saveConvertLists();
     void saveConvertingList();
@@ -127,8 +128,8 @@ private:
     void queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators);
     void updateKeepAwake();
     static void warmTitles(const QList<SniffTask *> &tasks);
-    void warmDoneTitlesFrom(int first);
-    static void warmFileNames(const QList<SniffTask *> &tasks);
+    using TaskReading = QString (SniffTask::*)() const;
+    void warmInSlices(const QList<SniffTask *> &list, TaskReading read, int first);
 
     int mMaxTask = 5;
     int mMaxConTask = 2;
