@@ -2,6 +2,8 @@
 
 #include "engine/snifftask.h"
 
+#include <QSet>
+
 TaskListModel::TaskListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -85,9 +87,13 @@ void TaskListModel::insertTask(int row, SniffTask *task)
 void TaskListModel::appendTasks(const QList<SniffTask *> &tasks)
 {
     QList<SniffTask *> fresh;
+    QSet<const SniffTask *> seen; // a walk of fresh per task would make a long list quadratic
+    seen.reserve(tasks.size());
     for (SniffTask *task : tasks) {
-        if (task && !contains(task) && !fresh.contains(task))
+        if (task && !contains(task) && !seen.contains(task)) {
+            seen.insert(task);
             fresh += task;
+        }
     }
     if (fresh.isEmpty())
         return;
