@@ -23,11 +23,11 @@ struct TaskRowData
     bool titleUnread = false; // title and searchKey are still to be asked of the title reader
 };
 
-// One row per task, in list order. With a title reader, a row's title is read from its task
-// when it is first painted, searched or asked for, not when the row is added: thousands of
-// rows are added without reading one record. A hash from task to row lets a progress line or a removal
+// One row per task, in list order. A hash from task to row lets a progress line or a removal
 // find its row without walking the list; structural changes in the middle only mark the hash
-// stale, and the next lookup rebuilds it once for the whole batch.
+// stale, and the next lookup rebuilds it once for the whole batch. With a title reader, a row's
+// title is read from its task when the row is first painted, searched or asked for, not when it
+// is added: thousands of rows are added without reading one record.
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
