@@ -175,7 +175,9 @@ def bench_startup(s, binary, engine):
         os.remove(path)
 
     results = {"full": [], "empty": []}
-    for _ in range(ROUNDS):
+    # A start takes a few hundred milliseconds, so the load of a shared machine moves single
+    # figures by half of that: more rounds than elsewhere keep the medians steady.
+    for _ in range(2 * ROUNDS - 1):
         for kind, home, expected in (("empty", empty_home, "mTaskList 0 mDoneList: 0"),
                                      ("full", full_home, "mTaskList 1000 mDoneList: 10000")):
             s.env["HOME"] = home

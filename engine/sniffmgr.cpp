@@ -616,23 +616,35 @@ void SniffMgr::warmTitles(const QList<SniffTask *> &tasks)
         task->lowerTitle();
 }
 
-void SniffMgr::warmFileNames(const QList<SniffTask *> &tasks)
-{
-    for (const SniffTask *task : tasks)
-        task->lowerFileName();
-}
-
 // ---- Lists -----------------------------------------------------------------------------------
 
-void SniffMgr::loadDownloadLists()
+void SniffMgr::loadDownloadLists(AfterLoad rest)
 {
     mTaskList = loadList(downloadListPath(), TaskListKind::Download, this);
     mDoneList = loadList(doneListPath(), TaskListKind::Download, this);
     mDownloadingUrls.reset(mTaskList);
     mDoneUrls.reset(mDoneList);
     qDebug() << "loadFromDisk: mTaskList" << mTaskList.size() << "mDoneList:" << mDoneList.size();
-    schedule();
-    warmTitles(mDoneList); // last: what the first search reads is then close at hand
+    if (rest == AfterLoad::Now) {
+        schedule();
+        warmTitles(mDoneList); // last: what the first search reads is then close at hand
+        return;
+    }
+    QTimer::singleShot(0, this, &SniffMgr::schedule);
+    QTimer::singleShot(0, this, [this] { warmInSlices(mDoneList, &SniffTask::lowerTitle, 0); });
+}
+
+// A slice per turn of the event loop, by position in the list (one of ours) as it is then:
+// tasks removed meanwhile are never touched, and one read twice or skipped costs nothing, as
+// what a search reads is read on first use anyway.
+void SniffMgr::warmInSlices(const QList<SniffTask *> &list, TaskReading read, int first)
+{
+    constexpr int kSlice = 500;
+    const int end = qMin(first + kSlice, list.size());
+    for (int i = first; i < end; ++i)
+        (list.at(i)->*read)();
+    if (end < list.size())
+        QTimer::singleShot(0, this, [this, &list, read, end] { warmInSlices(list, read, end); });
 }
 
 void SniffMgr::saveDownloadLists()
@@ -650,7 +662,7 @@ void SniffMgr::loadConvertLists()
 {
     mConingList = loadList(convertListPath(), TaskListKind::Convert, this);
     mConedList = loadList(convertDoneListPath(), TaskListKind::Convert, this);
-    warmFileNames(mConedList);
+    QTimer::singleShot(0, this, [this] { warmInSlices(mConedList, &SniffTask::lowerFileName, 0); });
     qDebug() << "loadFromDisk_c: mConingList" << mConingList.size() << "mConedList:" << mConedList.size();
 }
 

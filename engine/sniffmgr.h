@@ -77,12 +77,20 @@ public:
     void removeAllConverting();
     void removeConvertedTask(SniffTask *task, bool deleteFile);
 
-    // The four list files.
-    void loadDownloadLists();
+    // What follows the reading of the download lists.
+    enum class AfterLoad {
+        Now,           // the first scheduling pass and the titles searches read, at once
+        FromEventLoop, // both from the event loop, the titles in slices: a window shown after
+                       // the call is painted first and answers while the titles are read
+    };
+
+    // The four list files. Loading reads the lists and their duplicate sets at once.
+    void loadDownloadLists(AfterLoad rest = AfterLoad::Now);
     void saveDownloadLists();
     // Only the unfinished list: what the Downloading and Converting pages change. The finished
     // lists are long, and saving them on every change there would hold up the window.
     void saveDownloadingList();
+    // The file names searches read are prepared from the event loop, in slices.
     void loadConvertLists();
     void saveConvertLists();
     void saveConvertingList();
@@ -120,7 +128,8 @@ private:
     void queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators);
     void updateKeepAwake();
     static void warmTitles(const QList<SniffTask *> &tasks);
-    static void warmFileNames(const QList<SniffTask *> &tasks);
+    using TaskReading = QString (SniffTask::*)() const;
+    void warmInSlices(const QList<SniffTask *> &list, TaskReading read, int first);
 
     int mMaxTask = 5;
     int mMaxConTask = 2;

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QUrl>
 #include <QVariant>
+#include <QtEndian>
 
 #include <limits>
 
@@ -167,6 +168,11 @@ bool SniffTask::matchesLowerFileName(const QStringList &lowerWords) const
     return containsAllLower(readUrl().lowerFileName, lowerWords);
 }
 
+QString SniffTask::title() const
+{
+    return readSniff().title;
+}
+
 QString SniffTask::lowerTitle() const
 {
     return readSniff().lowerTitle;
@@ -188,7 +194,8 @@ const SniffTask::ReadCache &SniffTask::readSniff() const
         return mRead;
     const QJsonObject msg = QJsonDocument::fromJson(mSniffInfo).object().value(QLatin1String("msg")).toObject();
     mRead.sniffLine = mSniffInfo;
-    mRead.lowerTitle = msg.value(QLatin1String("title")).toVariant().toString().toLower();
+    mRead.title = msg.value(QLatin1String("title")).toVariant().toString();
+    mRead.lowerTitle = mRead.title.toLower();
     mRead.hasThumbnail = !msg.value(QLatin1String("thumbnail")).toVariant().toString().isEmpty();
     mRead.sniffRead = true;
     return mRead;
@@ -251,18 +258,23 @@ QString readString(QDataStream &in)
         markCorrupt(in);
         return QString();
     }
-    const QByteArray raw = readRaw(in, length);
-    if (in.status() != QDataStream::Ok)
+    if (!fitsInStream(in, length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
         return QString();
+    }
     if (length == 0)
         return QString(QLatin1String("")); // empty, not null
+    // Read straight into the string's own storage, then put the units in this machine's order.
     QString text(int(length / 2), Qt::Uninitialized);
-    const auto *units = reinterpret_cast<const uchar *>(raw.constData());
-    const bool bigEndian = in.byteOrder() == QDataStream::BigEndian;
-    for (int i = 0; i < text.size(); ++i) {
-        const uchar *unit = units + 2 * i;
-        text[i] = QChar(bigEndian ? ushort(unit[0] << 8 | unit[1]) : ushort(unit[1] << 8 | unit[0]));
+    auto *units = reinterpret_cast<ushort *>(text.data());
+    if (in.readRawData(reinterpret_cast<char *>(units), int(length)) != int(length)) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return QString();
     }
+    if (in.byteOrder() == QDataStream::BigEndian)
+        qFromBigEndian<ushort>(units, text.size(), units);
+    else
+        qFromLittleEndian<ushort>(units, text.size(), units);
     return text;
 }
 

@@ -44,8 +44,9 @@ public:
     bool matchesLowerTitle(const QStringList &lowerWords) const;
     bool matchesLowerFileName(const QStringList &lowerWords) const;
 
-    // Read from mSniffInfo once per change of the line (a search over thousands of records, or
-    // the scheduler's walk, never parses them again).
+    // Read from mSniffInfo once per change of the line (a search over thousands of records, the
+    // rows that show the title, or the scheduler's walk never parse them again).
+    QString title() const;
     QString lowerTitle() const;
     bool hasThumbnail() const;
     QString lowerFileName() const; // of mUrl
@@ -81,6 +82,7 @@ private:
     struct ReadCache
     {
         QByteArray sniffLine;
+        QString title;
         QString lowerTitle;
         bool hasThumbnail = false;
         bool sniffRead = false;

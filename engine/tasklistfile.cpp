@@ -44,12 +44,15 @@ ReadResult readRecords(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    QDataStream in(&file);
+    // Read in one go: the record reader checks every length against what is left, which costs
+    // a system call per field on the file and nothing on a buffer in memory.
+    const QByteArray bytes = file.readAll();
+    QDataStream in(bytes);
     in.setVersion(kListStreamVersion);
     qint32 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count < 0) {
-        result.damaged = file.size() > 0;
+        result.damaged = !bytes.isEmpty();
         return result;
     }
     // The count only bounds the loop: nothing is reserved for records the file may not hold.
@@ -116,19 +119,19 @@ QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *par
         return {};
     }
     QFile(marker).open(QIODevice::WriteOnly);
-    const ReadResult read = readRecords(path);
+    ReadResult read = readRecords(path);
     if (read.damaged)
         setAside(path);
-    const Records &records = read.records;
     if (kind == TaskListKind::Download)
         QFile::remove(marker);
 
     const bool resume = QSettings().value(kDownload_ResumeOnStartup, false).toBool();
     QList<SniffTask *> tasks;
-    for (const auto &record : records) {
-        auto *task = new SniffTask(parent, RestoredTaskKind);
-        task->mUrl = record->mUrl;
-        *task = *record;
+    tasks.reserve(int(read.records.size()));
+    // The records read become the tasks themselves: no second object and copy per task.
+    for (auto &record : read.records) {
+        SniffTask *task = record.release();
+        task->setParent(parent);
         if (task->mStatus != Finished && task->mStatus != Failed)
             task->setStatus(restoredStatus(kind, resume));
         tasks.append(task);

@@ -185,6 +185,40 @@ private slots:
         QVERIFY(!restarted.hasDownloadingUrl(hang) && !restarted.hasDoneUrl(quick));
     }
 
+    // Loaded for a window that is shown next: the duplicate tests answer at once; the resumed
+    // tasks start, and the titles are read, once the event loop runs, unless the application
+    // quits first.
+    void listsLoadedForTheWindowStartTheirTasksFromTheLoop_data()
+    {
+        QTest::addColumn<bool>("quitFirst");
+        QTest::newRow("started") << false;
+        QTest::newRow("quit before the loop") << true;
+    }
+
+    void listsLoadedForTheWindowStartTheirTasksFromTheLoop()
+    {
+        QFETCH(bool, quitFirst);
+        SniffTask *done = add(QStringLiteral("ok"));
+        mManager->schedule();
+        QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(done), 15000);
+        const QString waiting = add(QStringLiteral("hang"))->mUrl;
+        mManager->pauseAllDownloads();
+        mManager->saveDownloadLists();
+        QSettings().setValue(kDownload_ResumeOnStartup, true);
+
+        SniffMgr restarted;
+        restarted.loadDownloadLists(SniffMgr::AfterLoad::FromEventLoop);
+        QSettings().setValue(kDownload_ResumeOnStartup, false);
+        QVERIFY(restarted.hasDownloadingUrl(waiting) && restarted.hasDoneUrl(done->mUrl));
+        QCOMPARE(restarted.runningDownloads(), 0);
+        if (quitFirst)
+            MyProcessHelper::instance()->endEveryRun();
+        QTest::qWait(100);
+        QCOMPARE(restarted.runningDownloads(), quitFirst ? 0 : 1);
+        QCOMPARE(restarted.searchDone({QStringLiteral("TUNE")}), restarted.doneTasks());
+        restarted.pauseAllDownloads();
+    }
+
     void pauseKillsTheRunAndStartsTheNext()
     {
         SniffTask *hanging = add(QStringLiteral("hang"));

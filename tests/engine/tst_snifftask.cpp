@@ -318,6 +318,7 @@ private slots:
 
         task.mSniffInfo.replace("Second", "Third!"); // changed in place
         QCOMPARE(task.lowerTitle(), QStringLiteral("third!"));
+        QCOMPARE(task.title(), QStringLiteral("Third!"));
         SniffTask copy;
         copy = task;
         QCOMPARE(copy.lowerTitle(), QStringLiteral("third!"));

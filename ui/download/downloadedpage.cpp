@@ -59,6 +59,8 @@ void DownloadedPage::createUi()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     model = new TaskListModel(this);
+    // Read when a row is painted or searched: ten thousand rows cost no record reading at start.
+    model->setTitleReader([](const SniffTask *task) { return task->title(); });
     proxy = new TaskFilterProxy(this);
     proxy->setTaskModel(model);
     list = new TaskListView(this);
@@ -86,10 +88,6 @@ void DownloadedPage::attachManager()
 void DownloadedPage::showTasks(const QList<SniffTask *> &tasks)
 {
     model->setTasks(tasks);
-    model->fillRows([this, &tasks] {
-        for (SniffTask *task : tasks)
-            model->setTitle(task, msgTitle(task->mSniffInfo));
-    });
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
@@ -98,7 +96,6 @@ void DownloadedPage::addTaskRow(SniffTask *task, int row)
 {
     const bool select = !list->hasSelection();
     model->insertTask(row, task);
-    model->setTitle(task, msgTitle(task->mSniffInfo));
     if (select)
         list->selectTask(task);
 }

@@ -107,7 +107,8 @@ void DownloadingPage::attachManager()
 
 void DownloadingPage::readLists()
 {
-    mgr->loadDownloadLists();
+    // What the first paint does not need (starting the tasks, the search titles) comes after it.
+    mgr->loadDownloadLists(SniffMgr::AfterLoad::FromEventLoop);
 }
 
 void DownloadingPage::loadTasks()

@@ -14,7 +14,7 @@ DownloadTaskRows::DownloadTaskRows(TaskListModel *model)
 
 QString DownloadTaskRows::titleOf(const SniffTask *task)
 {
-    const QString title = msgTitle(task->mSniffInfo);
+    const QString title = task->title(); // read from the record once, not at every refresh
     return title.isEmpty() ? task->mUrl : title;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/snifftask.h"
 
+#include <QSet>
+
 TaskListModel::TaskListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -16,7 +18,7 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= mRows.size())
         return QVariant();
-    const TaskRowData &row = mRows.at(index.row());
+    const TaskRowData &row = readRow(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return row.title;
@@ -63,10 +65,8 @@ void TaskListModel::appendRowsQuietly(const QList<SniffTask *> &tasks)
     for (SniffTask *task : tasks) {
         if (mIndex.contains(task))
             continue;
-        TaskRowData row;
-        row.task = task;
         mIndex.insert(task, mRows.size());
-        mRows.append(row);
+        mRows.append(newRow(task));
     }
 }
 
@@ -76,9 +76,7 @@ void TaskListModel::insertTask(int row, SniffTask *task)
         return;
     row = qBound(0, row, mRows.size());
     beginInsertRows(QModelIndex(), row, row);
-    TaskRowData data;
-    data.task = task;
-    mRows.insert(row, data);
+    mRows.insert(row, newRow(task));
     if (row == mRows.size() - 1 && !mIndexStale)
         mIndex.insert(task, row);
     else
@@ -89,9 +87,13 @@ void TaskListModel::insertTask(int row, SniffTask *task)
 void TaskListModel::appendTasks(const QList<SniffTask *> &tasks)
 {
     QList<SniffTask *> fresh;
+    QSet<const SniffTask *> seen; // a walk of fresh per task would make a long list quadratic
+    seen.reserve(tasks.size());
     for (SniffTask *task : tasks) {
-        if (task && !contains(task) && !fresh.contains(task))
+        if (task && !contains(task) && !seen.contains(task)) {
+            seen.insert(task);
             fresh += task;
+        }
     }
     if (fresh.isEmpty())
         return;
@@ -141,10 +143,34 @@ SniffTask *TaskListModel::taskAt(int row) const
     return row >= 0 && row < mRows.size() ? mRows.at(row).task : nullptr;
 }
 
+const TaskRowData &TaskListModel::rowData(int row) const
+{
+    return readRow(row);
+}
+
 const TaskRowData *TaskListModel::rowData(const SniffTask *task) const
 {
     const int row = rowOf(task);
-    return row < 0 ? nullptr : &mRows.at(row);
+    return row < 0 ? nullptr : &readRow(row);
+}
+
+TaskRowData TaskListModel::newRow(SniffTask *task) const
+{
+    TaskRowData row;
+    row.task = task;
+    row.titleUnread = bool(mTitleReader);
+    return row;
+}
+
+const TaskRowData &TaskListModel::readRow(int row) const
+{
+    TaskRowData &data = mRows[row];
+    if (data.titleUnread) {
+        data.titleUnread = false;
+        data.title = mTitleReader(data.task);
+        data.searchKey = data.title.toLower();
+    }
+    return data;
 }
 
 QList<SniffTask *> TaskListModel::tasks() const
@@ -160,8 +186,9 @@ void TaskListModel::setTitle(const SniffTask *task, const QString &title)
 {
     int row = -1;
     TaskRowData *data = mutableRow(task, &row);
-    if (!data || data->title == title)
+    if (!data || (!data->titleUnread && data->title == title))
         return;
+    data->titleUnread = false;
     data->title = title;
     data->searchKey = title.toLower();
     changed(row, {Qt::DisplayRole, Qt::AccessibleTextRole, SearchKeyRole});

@@ -20,11 +20,14 @@ struct TaskRowData
     int progress = 0;       // 0 to TaskListModel::kProgressMaximum
     bool progressVisible = false;
     bool busy = false;      // the bar shows the busy animation instead of a value
+    bool titleUnread = false; // title and searchKey are still to be asked of the title reader
 };
 
 // One row per task, in list order. A hash from task to row lets a progress line or a removal
 // find its row without walking the list; structural changes in the middle only mark the hash
-// stale, and the next lookup rebuilds it once for the whole batch.
+// stale, and the next lookup rebuilds it once for the whole batch. With a title reader, a row's
+// title is read from its task when the row is first painted, searched or asked for, not when it
+// is added: thousands of rows are added without reading one record.
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -45,6 +48,10 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    using TitleReader = std::function<QString(const SniffTask *)>;
+    // Applies to the rows added from now on; setTitle still sets a row's title at once.
+    void setTitleReader(TitleReader reader) { mTitleReader = std::move(reader); }
+
     void setTasks(const QList<SniffTask *> &tasks);
     void insertTask(int row, SniffTask *task);
     void appendTask(SniffTask *task) { insertTask(mRows.size(), task); }
@@ -56,7 +63,7 @@ public:
     bool contains(const SniffTask *task) const { return rowOf(task) >= 0; }
     QModelIndex indexOf(const SniffTask *task) const;
     SniffTask *taskAt(int row) const;
-    const TaskRowData &rowData(int row) const { return mRows.at(row); }
+    const TaskRowData &rowData(int row) const;
     const TaskRowData *rowData(const SniffTask *task) const;
     QList<SniffTask *> tasks() const;
     int busyCount() const { return mBusyCount; }
@@ -83,8 +90,12 @@ private:
     void rebuildIndex() const;
     void appendRowsQuietly(const QList<SniffTask *> &tasks);
     void adjustBusy(int delta);
+    TaskRowData newRow(SniffTask *task) const;
+    const TaskRowData &readRow(int row) const;
 
-    QVector<TaskRowData> mRows;
+    // Mutable: a row's title is read on first use, from const accessors too.
+    mutable QVector<TaskRowData> mRows;
+    TitleReader mTitleReader;
     mutable QHash<const SniffTask *, int> mIndex;
     mutable bool mIndexStale = false;
     int mBusyCount = 0;

@@ -67,29 +67,40 @@ private slots:
         QCOMPARE(model.tasks(), (QList<SniffTask *>{tasks.at(0), tasks.at(1), tasks.at(3), tasks.at(4)}));
     }
 
+    // The titles are set on the rows, or read from the tasks' records when first needed.
     void searchMatchesEveryWordInAnyCase_data()
     {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("empty") << QString() << strs({"Live Mix 2020", "mix of the night", "<b>LIVE</b> and mixed"});
-        QTest::newRow("two words") << str("live mix") << strs({"Live Mix 2020", "<b>LIVE</b> and mixed"});
-        QTest::newRow("two blanks") << str("live  mix") << strs({"Live Mix 2020", "<b>LIVE</b> and mixed"});
-        QTest::newRow("upper case") << str("NIGHT") << strs({"mix of the night"});
-        QTest::newRow("none") << str("jazz") << QStringList();
+        QTest::addColumn<bool>("readFromTasks");
+        for (bool read : {false, true}) {
+            const char *way = read ? " (read from the tasks)" : "";
+            auto row = [way](const char *name) -> QTestData & { return QTest::newRow(qPrintable(str(name) + str(way))); };
+            row("empty") << QString() << strs({"Live Mix 2020", "mix of the night", "<b>LIVE</b> and mixed"}) << read;
+            row("two words") << str("live mix") << strs({"Live Mix 2020", "<b>LIVE</b> and mixed"}) << read;
+            row("two blanks") << str("live  mix") << strs({"Live Mix 2020", "<b>LIVE</b> and mixed"}) << read;
+            row("upper case") << str("NIGHT") << strs({"mix of the night"}) << read;
+            row("none") << str("jazz") << QStringList() << read;
+        }
     }
 
     void searchMatchesEveryWordInAnyCase()
     {
         QFETCH(QString, search);
         QFETCH(QStringList, shown);
+        QFETCH(bool, readFromTasks);
         TaskListModel model;
+        if (readFromTasks)
+            model.setTitleReader([](const SniffTask *task) { return task->title(); });
         TaskFilterProxy proxy;
         proxy.setTaskModel(&model);
         const QStringList titles = strs({"Live Mix 2020", "mix of the night", "<b>LIVE</b> and mixed"});
         for (const QString &title : titles) {
             auto *task = new SniffTask(&model);
+            task->mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"title\":\"" + title.toUtf8() + "\"}}";
             model.appendTask(task);
-            model.setTitle(task, title);
+            if (!readFromTasks)
+                model.setTitle(task, title);
         }
         proxy.setSearchText(search);
         QStringList result;
