@@ -68,12 +68,10 @@ void ConvertedPage::attachManager()
 {
     connect(mgr, &SniffMgr::mgrAddDownloadedTask_c, this, &ConvertedPage::onMgrAddDownloadedTask);
     const QList<SniffTask *> tasks = mgr->convertedTasks();
+    // Read when a row is painted or asked for: a long list costs no record reading at start.
+    mModel->setTitleReader([](const SniffTask *task) { return QFileInfo(convertedFile(task)).fileName(); });
+    mModel->setDetailsReader([](const SniffTask *task) { return detailsOf(task); });
     mModel->setTasks(tasks);
-    // One announcement for the whole list, not one per row through the filter and the view.
-    mModel->fillRows([this, &tasks] {
-        for (const SniffTask *task : tasks)
-            describe(task);
-    });
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
@@ -81,10 +79,14 @@ void ConvertedPage::attachManager()
 void ConvertedPage::describe(const SniffTask *task)
 {
     mModel->setTitle(task, QFileInfo(convertedFile(task)).fileName());
+    mModel->setDetails(task, detailsOf(task));
+}
+
+QStringList ConvertedPage::detailsOf(const SniffTask *task)
+{
     const QByteArray &finished = task->mFinishedInfo;
     // Painted under the name, and read out after it.
-    mModel->setDetails(task, {durationText(finished), totalSizeText(finished), fileTypeText(finished),
-                              qualityText(finished)});
+    return {durationText(finished), totalSizeText(finished), fileTypeText(finished), qualityText(finished)};
 }
 
 QString ConvertedPage::convertedFile(const SniffTask *task)

@@ -60,6 +60,7 @@ protected:
 private:
     void addTask(SniffTask *task, bool atTop);
     void describe(const SniffTask *task);
+    static QStringList detailsOf(const SniffTask *task);
     void removeRow(SniffTask *task, bool deleteFile);
     void removeRows(const QList<SniffTask *> &tasks, bool deleteFile);
     void removeAllRows(bool deleteFile);

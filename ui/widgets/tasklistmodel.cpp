@@ -159,6 +159,7 @@ TaskRowData TaskListModel::newRow(SniffTask *task) const
     TaskRowData row;
     row.task = task;
     row.titleUnread = bool(mTitleReader);
+    row.detailsUnread = bool(mDetailsReader);
     return row;
 }
 
@@ -169,6 +170,10 @@ const TaskRowData &TaskListModel::readRow(int row) const
         data.titleUnread = false;
         data.title = mTitleReader(data.task);
         data.searchKey = data.title.toLower();
+    }
+    if (data.detailsUnread) {
+        data.detailsUnread = false;
+        data.details = mDetailsReader(data.task);
     }
     return data;
 }
@@ -208,8 +213,9 @@ void TaskListModel::setDetails(const SniffTask *task, const QStringList &details
 {
     int row = -1;
     TaskRowData *data = mutableRow(task, &row);
-    if (!data || data->details == details)
+    if (!data || (!data->detailsUnread && data->details == details))
         return;
+    data->detailsUnread = false;
     data->details = details;
     changed(row, {Qt::AccessibleTextRole});
 }

@@ -21,13 +21,14 @@ struct TaskRowData
     bool progressVisible = false;
     bool busy = false;      // the bar shows the busy animation instead of a value
     bool titleUnread = false; // title and searchKey are still to be asked of the title reader
+    bool detailsUnread = false; // details are still to be asked of the details reader
 };
 
 // One row per task, in list order. A hash from task to row lets a progress line or a removal
 // find its row without walking the list; structural changes in the middle only mark the hash
-// stale, and the next lookup rebuilds it once for the whole batch. With a title reader, a row's
-// title is read from its task when the row is first painted, searched or asked for, not when it
-// is added: thousands of rows are added without reading one record.
+// stale, and the next lookup rebuilds it once for the whole batch. With a title reader (and a
+// details reader), a row's title is read from its task when the row is first painted, searched
+// or asked for, not when it is added: thousands of rows are added without reading one record.
 class TaskListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
     using TitleReader = std::function<QString(const SniffTask *)>;
     // Applies to the rows added from now on; setTitle still sets a row's title at once.
     void setTitleReader(TitleReader reader) { mTitleReader = std::move(reader); }
+    using DetailsReader = std::function<QStringList(const SniffTask *)>;
+    // The same for the details; setDetails still sets a row's details at once.
+    void setDetailsReader(DetailsReader reader) { mDetailsReader = std::move(reader); }
 
     void setTasks(const QList<SniffTask *> &tasks);
     void insertTask(int row, SniffTask *task);
@@ -96,6 +100,7 @@ private:
     // Mutable: a row's title is read on first use, from const accessors too.
     mutable QVector<TaskRowData> mRows;
     TitleReader mTitleReader;
+    DetailsReader mDetailsReader;
     mutable QHash<const SniffTask *, int> mIndex;
     mutable bool mIndexStale = false;
     int mBusyCount = 0;
