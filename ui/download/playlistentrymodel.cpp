@@ -22,6 +22,9 @@ QVariant PlaylistEntryModel::data(const QModelIndex &index, int role) const
     if (index.column() == 0) {
         if (role == Qt::CheckStateRole)
             return mTicked.at(index.row()) ? Qt::Checked : Qt::Unchecked;
+        // A screen reader names the tick box after its entry, not as an empty cell.
+        if (role == Qt::AccessibleTextRole)
+            return mEntries.at(index.row()).toMap().value(QStringLiteral("title")).toString();
         return QVariant();
     }
     switch (role) {

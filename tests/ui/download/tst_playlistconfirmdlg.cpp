@@ -65,6 +65,8 @@ private slots:
         QTRY_COMPARE(model->rowCount(), 3);
         QVERIFY(dialog.header()->isOn());
         QCOMPARE(titlesOf(dialog.selectedVideos()), (QStringList{str("One"), str("<b>Two</b>"), str("Three")}));
+        // The tick box is read out with its entry's title.
+        QCOMPARE(model->index(2, 0).data(Qt::AccessibleTextRole).toString(), str("Three"));
 
         model->setData(model->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
         QVERIFY(!dialog.header()->isOn());
