@@ -114,6 +114,9 @@ private slots:
 
     void init()
     {
+        // MP3 to MP3 copies the stream, which ends even a long conversion at once; the tests
+        // that need one running encode.
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("MP3"));
         QFile::remove(convertListPath());
         mMgr = std::make_unique<SniffMgr>();
         mPage = std::make_unique<ConvertingPage>(nullptr, mMgr.get());
@@ -186,6 +189,7 @@ private slots:
     // with one tool run; the idle task is the one queued.
     void convertAllLeavesARunningConversionAlone()
     {
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("M4A"));
         SniffTask *running = probedTask(mMedia->path(QStringLiteral("long.mp3")));
         SniffTask *idle = probedTask(mMedia->path(QStringLiteral("one.mp3")));
         QSignalSpy startsOfRunning(running, &SniffTask::taskStarted);
@@ -214,6 +218,7 @@ private slots:
 
     void cancelButtonStopsAndShowsWhy()
     {
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("M4A"));
         SniffTask *task = probedTask(mMedia->path(QStringLiteral("long.mp3")));
         ModalAnswerer answerer;
         mPage->onClickPauseResume(task);
