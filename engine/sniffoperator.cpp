@@ -45,8 +45,8 @@ void SniffOperator::startDownload()
 void SniffOperator::startConvert()
 {
     prepareTempDir();
-    const QJsonObject facts = QJsonObject::fromVariantMap(
-        ToolMessage(mTask->mMediaInfo).msgMap().value(QStringLiteral("source")).toMap());
+    const QJsonObject facts = QJsonDocument::fromJson(mTask->mMediaInfo).object().value(QLatin1String("msg"))
+                                  .toObject().value(QLatin1String("source")).toObject();
     startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir, facts));
 }
 
