@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -189,6 +190,17 @@ double byHand(const QStringList &files)
     return ms(timer);
 }
 
+// Time the calling thread has spent runnable but waiting for a processor, from the scheduler's
+// statistics: the part of a stall that other programs (or the host) took.
+double runQueueWaitMs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() / 1e6 : 0;
+}
+
 bool tracing()
 {
     static const bool on = qEnvironmentVariableIsSet("BENCH_STALLS");
@@ -206,6 +218,8 @@ public:
     double longestWallMs = 0;
     QByteArray longestWallWhat;
     QByteArray gapEvents; // the events over 1 ms of CPU since the stall meter's last tick
+    QHash<QByteArray, QPair<int, double>> gapSums; // all events since the last tick, summed by kind
+    double gapCpuInEvents = 0;
     QHash<QByteArray, QPair<int, double>> cpuByEvent; // count and CPU ms
 
     bool notify(QObject *receiver, QEvent *event) override
@@ -229,12 +243,18 @@ public:
             longestWallWhat = what;
         }
         if (tracing()) {
+            if (cpu > 30.0)
+                std::fprintf(stderr, "long event: %s, %.1f ms CPU, %.1f ms wall\n", what.constData(), cpu, wallMs);
             if (cpu > 1.0 || wallMs > 5.0)
                 gapEvents += QByteArray("    ") + what + ": " + QByteArray::number(cpu, 'f', 1) + " ms CPU, "
                              + QByteArray::number(wallMs, 'f', 1) + " ms wall\n";
             QPair<int, double> &sum = cpuByEvent[what];
             ++sum.first;
             sum.second += cpu;
+            QPair<int, double> &gapSum = gapSums[what];
+            ++gapSum.first;
+            gapSum.second += cpu;
+            gapCpuInEvents += cpu;
         }
         --mDepth;
         return handled;
@@ -256,7 +276,8 @@ class StallMeter
 public:
     static constexpr double kGoalMs = 50;
 
-    StallMeter()
+    explicit StallMeter(const char *name)
+        : mName(name)
     {
         mTicker.setInterval(5);
         mTicker.setTimerType(Qt::PreciseTimer);
@@ -266,9 +287,13 @@ public:
     {
         mLast = 0;
         mLastCpu = threadCpuMs();
+        getrusage(RUSAGE_THREAD, &mLastUsage);
+        mLastWaited = runQueueWaitMs();
         mClock.start();
         mTicker.start();
         timedApp()->gapEvents.clear();
+        timedApp()->gapSums.clear();
+        timedApp()->gapCpuInEvents = 0;
     }
     void stop()
     {
@@ -297,18 +322,42 @@ private:
         if (gap >= kGoalMs) {
             ++mOverGoal;
             if (tracing())
-                std::fprintf(stderr, "stall %.0f ms at %.0f ms, %.1f ms of it GUI thread CPU\n%s", gap, now,
-                             cpu - mLastCpu, timedApp()->gapEvents.constData());
+            {
+                rusage usage{};
+                getrusage(RUSAGE_THREAD, &usage);
+                const double waited = runQueueWaitMs();
+                auto msOf = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+                std::fprintf(stderr,
+                             "%s: stall %.0f ms at %.0f ms, %.1f ms of it GUI thread CPU (%.1f user, %.1f system, %ld faults),"
+                             " %.1f ms in events, %.1f ms waiting for a processor\n%s",
+                             mName, gap, now, cpu - mLastCpu, msOf(usage.ru_utime) - msOf(mLastUsage.ru_utime),
+                             msOf(usage.ru_stime) - msOf(mLastUsage.ru_stime), usage.ru_minflt - mLastUsage.ru_minflt,
+                             timedApp()->gapCpuInEvents, waited - mLastWaited, timedApp()->gapEvents.constData());
+                for (auto it = timedApp()->gapSums.cbegin(); it != timedApp()->gapSums.cend(); ++it) {
+                    if (it.value().second > 2.0)
+                        std::fprintf(stderr, "    sum: %d x %s, %.1f ms CPU\n", it.value().first, it.key().constData(),
+                                     it.value().second);
+                }
+            }
         }
         timedApp()->gapEvents.clear();
+        timedApp()->gapSums.clear();
+        timedApp()->gapCpuInEvents = 0;
+        if (tracing()) {
+            getrusage(RUSAGE_THREAD, &mLastUsage);
+            mLastWaited = runQueueWaitMs();
+        }
         mLast = now;
         mLastCpu = cpu;
     }
 
+    const char *mName;
     QTimer mTicker;
     QElapsedTimer mClock;
     double mLast = 0;
     double mLastCpu = 0;
+    rusage mLastUsage{};
+    double mLastWaited = 0;
     double mWorstMs = 0;
     double mWorstCpuMs = 0;
     double mMostCpuMs = 0;
@@ -342,8 +391,8 @@ void benchAddingFiles(int count)
     double added = 0;
     double guiCpu = 0;
     double longestHandler = 0;
-    StallMeter idle;
-    StallMeter adding;
+    StallMeter idle("idle");
+    StallMeter adding("adding");
     for (int round = 0; round < rounds; ++round) {
         idle.start();
         runEventLoop(2000);
@@ -356,7 +405,10 @@ void benchAddingFiles(int count)
         const double cpuBefore = threadCpuMs();
         timedApp()->longestHandlerMs = 0;
         adding.start();
+        const double addCpu = threadCpuMs();
         page.addFiles(chunk);
+        if (tracing())
+            std::fprintf(stderr, "addFiles itself: %.1f ms of GUI thread CPU\n", threadCpuMs() - addCpu);
         // Waits in an event loop of its own: polling would take the CPU the probes need.
         QEventLoop batch;
         QObject::connect(page.perfilesDialog(), &PerfilesDialog::prelistfinished, &batch, &QEventLoop::quit);

@@ -84,6 +84,7 @@ void MediaSniffOperator::kill()
 void MediaSniffOperator::runStillFrame(const QStringList &arguments)
 {
     mProcess = new MyProcess(this, MyProcess::Output::Discard);
+    mProcess->setPriority(MyProcess::Priority::Background);
     connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onStillFrameEnded);
     mStillFrameTimer->start();
     mProcess->start(mediaToolProgram(QStringLiteral("ffmpeg")), arguments);
@@ -107,6 +108,7 @@ void MediaSniffOperator::startProbe()
 {
     mStage = Stage::Probe;
     mProcess = new MyProcess(this, MyProcess::Output::Raw);
+    mProcess->setPriority(MyProcess::Priority::Background);
     connect(mProcess, &MyProcess::runEnded, this, &MediaSniffOperator::onFinished);
     mProcess->start(mediaToolProgram(QStringLiteral("ffprobe")),
                     {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),

@@ -2,48 +2,23 @@
 
 #include "sdk/process/myprocesshelper.h"
 #include "sdk/process/processgroup.h"
+#include "sdk/process/spawnedprocess.h"
 
 #include <QDebug>
 #include <QTimer>
 
-namespace {
-
-// The child's set-up between fork and exec, which Qt 5 offers only to a subclass.
-class GroupedProcess : public QProcess
-{
-public:
-    GroupedProcess(MyProcess::Group group, QObject *parent)
-        : QProcess(parent)
-        , mGroup(group)
-    {
-    }
-
-    MyProcess::Group mGroup;
-
-protected:
-    void setupChildProcess() override
-    {
-        useDefaultStopSignals();
-        if (mGroup == MyProcess::Group::Own)
-            becomeGroupLeader();
-        else
-            dieWithParent();
-    }
-};
-
-} // namespace
-
 MyProcess::MyProcess(QObject *parent, Output output)
     : QObject(parent)
-    , mProcess(new GroupedProcess(Group::Own, this))
+    , mProcess(new SpawnedProcess(this))
     , mOutput(output)
 {
-    connect(mProcess, &QProcess::started, this, &MyProcess::onStarted);
-    connect(mProcess, &QProcess::readyReadStandardOutput, this, &MyProcess::onReadyRead);
-    connect(mProcess, &QProcess::readyReadStandardError, this, &MyProcess::onReadyReadErrors);
-    connect(mProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &MyProcess::onProcessFinished);
-    connect(mProcess, &QProcess::errorOccurred, this, &MyProcess::onErrorOccurred);
+    connect(mProcess, &SpawnedProcess::started, this, &MyProcess::onStarted);
+    connect(mProcess, &SpawnedProcess::readyReadStandardOutput, this, &MyProcess::onReadyRead);
+    connect(mProcess, &SpawnedProcess::readyReadStandardError, this, &MyProcess::onReadyReadErrors);
+    connect(mProcess, &SpawnedProcess::finished, this, &MyProcess::onProcessFinished);
+    // A failed start has no end to wait for; it is reported from the event loop, so that the
+    // caller never sees the end of a run from inside its own start call.
+    connect(mProcess, &SpawnedProcess::failedToStart, this, [this] { reportEnd(-1, QProcess::CrashExit); });
     connect(MyProcessHelper::instance(), &MyProcessHelper::killAll, this, &MyProcess::onKillAll);
 }
 
@@ -74,17 +49,14 @@ void MyProcess::start(const QString &program, const QStringList &arguments)
 {
     mKilled = false;
     mEnded = false;
-    mEndWhenStarted = false;
     mPid = 0;
     mLines = LineSplitter();
     mErrorLines = LineSplitter();
-    static_cast<GroupedProcess *>(mProcess)->mGroup = mGroup;
-    // An unread pipe would fill up and stall the program.
-    if (mOutput == Output::Discard)
-        mProcess->setStandardOutputFile(QProcess::nullDevice());
-    if (mErrorOutput == Output::Discard)
-        mProcess->setStandardErrorFile(QProcess::nullDevice());
-    mProcess->start(program, arguments, QIODevice::ReadWrite);
+    mProcess->setSession(mGroup == Group::Own ? SpawnedProcess::Session::Own : SpawnedProcess::Session::Parent);
+    mProcess->setStandardOutputDiscarded(mOutput == Output::Discard);
+    mProcess->setStandardErrorDiscarded(mErrorOutput == Output::Discard);
+    mProcess->setNiceness(mPriority == Priority::Background ? kBackgroundNiceness : 0);
+    mProcess->start(program, arguments);
     mPid = mProcess->processId();
 }
 
@@ -93,12 +65,8 @@ void MyProcess::onStarted()
     // Counted only once the program runs: a failed start has no end to wait for.
     mRegistered = true;
     MyProcessHelper::instance()->runStarted(mGroup == Group::Own ? mPid : 0);
-    if (mEndWhenStarted) {
-        mEndWhenStarted = false;
-        endRun();
-        return;
-    }
-    emit started();
+    if (!mKilled)
+        emit started();
 }
 
 void MyProcess::startTool(const QString &program, const QString &paramPath)
@@ -110,22 +78,16 @@ void MyProcess::killTree()
 {
     const bool running = isRunning() && !mKilled;
     mKilled = true;
-    if (!running)
-        return;
-    // Between fork and exec the child still runs our own signal handlers: it is ended as soon
-    // as it runs the program.
-    if (mProcess->state() == QProcess::Starting) {
-        mEndWhenStarted = true;
-        return;
-    }
-    endRun();
+    // The program runs once start has returned: it leads its group already and can be ended.
+    if (running)
+        endRun();
 }
 
 void MyProcess::endRun()
 {
     if (mGroup == Group::Own)
         MyProcessHelper::instance()->endGroup(mPid);
-    // The program itself too: it may not have made its own group yet.
+    // The program itself too, for a run that shares our group.
     mProcess->terminate();
     QTimer::singleShot(kGraceMs, this, [this] {
         if (isRunning())
@@ -212,14 +174,6 @@ void MyProcess::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
         MyProcessHelper::instance()->runFinished(mGroup == Group::Own ? mPid : 0, mKilled);
     mRegistered = false;
     reportEnd(exitCode, exitStatus);
-}
-
-void MyProcess::onErrorOccurred(QProcess::ProcessError error)
-{
-    // Only a failed start goes without a finished signal. Reported from the event loop, so
-    // that the caller never sees the end of a run from inside its own start call.
-    if (error == QProcess::FailedToStart)
-        QTimer::singleShot(0, this, [this] { reportEnd(-1, QProcess::CrashExit); });
 }
 
 void MyProcess::deliver(const QList<QByteArray> &lines, bool errors)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QProcess>
 
+class SpawnedProcess;
+
 // One external run, started from an argument list, never through a shell. Standard output (and,
 // when asked, standard error) is delivered as whole lines, blank lines left out; every run,
 // whatever way it ends (normal exit, crash, kill, failed start), is reported exactly once by
@@ -25,12 +27,17 @@ public:
     // application's tool runs). Parent: the program stays in our group and dies with us (the
     // tool's children, which the tool ends with its own group).
     enum class Group { Own, Parent };
+    // Background: the program gives way to the application (and to everything else the user
+    // runs) when processors are short, as probing files for a list is not what the user waits on.
+    enum class Priority { Normal, Background };
+    static constexpr int kBackgroundNiceness = 10;
 
     explicit MyProcess(QObject *parent = nullptr, Output output = Output::Lines);
     ~MyProcess() override;
 
     void setGroup(Group group) { mGroup = group; }
     void setErrorOutput(Output output) { mErrorOutput = output; }
+    void setPriority(Priority priority) { mPriority = priority; }
     void setProcessEnvironment(const QProcessEnvironment &environment);
     void setWorkingDirectory(const QString &folder);
 
@@ -67,20 +74,19 @@ private:
     void onReadyRead();
     void onReadyReadErrors();
     void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
-    void onErrorOccurred(QProcess::ProcessError error);
     void deliver(const QList<QByteArray> &lines, bool errors);
     void reportEnd(int exitCode, QProcess::ExitStatus exitStatus);
     void endRun();
 
-    QProcess *mProcess;
+    SpawnedProcess *mProcess;
     Output mOutput;
     Output mErrorOutput = Output::Discard;
     Group mGroup = Group::Own;
+    Priority mPriority = Priority::Normal;
     LineSplitter mLines;
     LineSplitter mErrorLines;
     qint64 mPid = 0;
     bool mKilled = false;
     bool mEnded = false;
-    bool mEndWhenStarted = false; // killed before the program ran
     bool mRegistered = false; // counted by the helper as running
 };

@@ -2,11 +2,11 @@
 
 #include "sdk/process/myprocess.h"
 #include "sdk/process/processgroup.h"
+#include "sdk/process/spawnedprocess.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QThread>
 #include <QTimer>
 
@@ -69,7 +69,7 @@ void MyProcessHelper::runFinished(qint64 groupId, bool killed)
         killProcessGroup(groupId);
 }
 
-void MyProcessHelper::adopt(QProcess *process, qint64 groupId, bool counted)
+void MyProcessHelper::adopt(SpawnedProcess *process, qint64 groupId, bool counted)
 {
     if (counted)
         mRunning = qMax(0, mRunning - 1);
@@ -82,12 +82,9 @@ void MyProcessHelper::adopt(QProcess *process, qint64 groupId, bool counted)
         mRunning = qMax(0, mRunning - 1);
         process->deleteLater();
     };
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, release);
-    // Killed before it had started: no finished signal follows a failed start.
-    connect(process, &QProcess::errorOccurred, this, [release](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            release();
-    });
+    connect(process, &SpawnedProcess::finished, this, release);
+    // Killed before its failed start was reported: no finished signal follows.
+    connect(process, &SpawnedProcess::failedToStart, this, release);
 }
 
 bool MyProcessHelper::anyRunAlive() const

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QSet>
 
-class QProcess;
+class SpawnedProcess;
 
 // The one broadcast that reaches every run: killAll() ends them all. The helper also finishes
 // what the process objects cannot: a process group asked to end is killed after the grace time
@@ -32,7 +32,7 @@ public:
     void runStarted(qint64 groupId);
     void runFinished(qint64 groupId, bool killed);
     // The process of a deleted MyProcess, killed already; released once it has ended.
-    void adopt(QProcess *process, qint64 groupId, bool counted);
+    void adopt(SpawnedProcess *process, qint64 groupId, bool counted);
 
     bool anyRunAlive() const;
 

@@ -3,7 +3,6 @@
 #include "sdk/process/procstat.h"
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -21,22 +20,6 @@ void signalProcess(qint64 pid, int signal)
 }
 
 } // namespace
-
-void becomeGroupLeader()
-{
-    ::setsid();
-}
-
-void dieWithParent()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-void useDefaultStopSignals()
-{
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-        std::signal(signal, SIG_DFL);
-}
 
 void terminateProcessGroup(qint64 groupId)
 {

@@ -7,15 +7,6 @@
 // use the kill system call directly; no shell is involved. Ids of 0 or 1 are never signalled:
 // they would address our own group or every process we may signal.
 
-// In the child, between fork and exec: make it the leader of a new session and group.
-void becomeGroupLeader();
-// In the child, between fork and exec: it dies with the thread that started it.
-void dieWithParent();
-// In the child, between fork and exec: the stop signals and SIGPIPE take their default course,
-// whatever handlers (or ignoring) the parent installed; a stop that arrives before exec then
-// ends the child instead of running the parent's handler in it.
-void useDefaultStopSignals();
-
 // Asks every process of the group to end (SIGTERM) / ends them at once (SIGKILL).
 void terminateProcessGroup(qint64 groupId);
 void killProcessGroup(qint64 groupId);

@@ -1,0 +1,178 @@
+#include "sdk/process/spawnedprocess.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(SpawnedProcess::Session)
+
+namespace {
+
+// Runs the program to its end; the output and how it ended.
+struct Ended
+{
+    QByteArray output;
+    int exitCode = -100;
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    bool failedToStart = false;
+};
+
+Ended runToEnd(SpawnedProcess &process, const QString &program, const QStringList &arguments,
+               const QByteArray &input = {})
+{
+    Ended ended;
+    QEventLoop loop;
+    QObject::connect(&process, &SpawnedProcess::readyReadStandardOutput, &loop,
+                     [&] { ended.output += process.readAllStandardOutput(); });
+    QObject::connect(&process, &SpawnedProcess::finished, &loop, [&](int code, QProcess::ExitStatus status) {
+        ended.output += process.readAllStandardOutput();
+        ended.exitCode = code;
+        ended.status = status;
+        loop.quit();
+    });
+    QObject::connect(&process, &SpawnedProcess::failedToStart, &loop, [&] {
+        ended.failedToStart = true;
+        loop.quit();
+    });
+    process.start(program, arguments);
+    if (!input.isNull()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return ended;
+}
+
+} // namespace
+
+class TestSpawnedProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<QProcess::ExitStatus>(); }
+
+    void sessions_data()
+    {
+        QTest::addColumn<SpawnedProcess::Session>("session");
+        QTest::newRow("own session (spawned)") << SpawnedProcess::Session::Own;
+        QTest::newRow("our group, dies with us (forked)") << SpawnedProcess::Session::Parent;
+    }
+
+    void runsInItsFolderWithItsEnvironment_data() { sessions_data(); }
+    void runsInItsFolderWithItsEnvironment()
+    {
+        QFETCH(SpawnedProcess::Session, session);
+        QTemporaryDir folder;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        environment.insert(QStringLiteral("TUNAVO_PROBE"), QStringLiteral("a value with spaces"));
+        SpawnedProcess process;
+        process.setSession(session);
+        process.setWorkingDirectory(folder.path());
+        process.setProcessEnvironment(environment);
+        const Ended ended = runToEnd(process, QStringLiteral("sh"),
+                                     {QStringLiteral("-c"), QStringLiteral("pwd; echo \"$TUNAVO_PROBE\"; echo \"$HOME\"")});
+        QCOMPARE(ended.status, QProcess::NormalExit);
+        QCOMPARE(ended.exitCode, 0);
+        QCOMPARE(ended.output, QFile::encodeName(QDir(folder.path()).canonicalPath()) + "\na value with spaces\n\n");
+    }
+
+    // More than a pipe holds, in both directions: written as the program reads, read as it writes.
+    void largeInputAndOutputArriveWhole_data() { sessions_data(); }
+    void largeInputAndOutputArriveWhole()
+    {
+        QFETCH(SpawnedProcess::Session, session);
+        SpawnedProcess process;
+        process.setSession(session);
+        const QByteArray input(300000, 'x');
+        Ended ended = runToEnd(process, QStringLiteral("wc"), {QStringLiteral("-c")}, input);
+        QCOMPARE(ended.output.trimmed(), QByteArray("300000"));
+
+        ended = runToEnd(process, QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("3000000"),
+                                                            QStringLiteral("/dev/zero")});
+        QCOMPARE(ended.exitCode, 0);
+        QCOMPARE(ended.output.size(), 3000000);
+    }
+
+    void failedStartIsReportedFromTheEventLoop_data()
+    {
+        QTest::addColumn<SpawnedProcess::Session>("session");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("folder");
+        for (auto session : {SpawnedProcess::Session::Own, SpawnedProcess::Session::Parent}) {
+            const char *name = session == SpawnedProcess::Session::Own ? "own" : "ours";
+            QTest::addRow("%s: missing program", name) << session << QStringLiteral("/nonexistent/tool") << QString();
+            QTest::addRow("%s: unknown name", name) << session << QStringLiteral("tunavo-no-such-program") << QString();
+            QTest::addRow("%s: missing folder", name) << session << QStringLiteral("true")
+                                                      << QStringLiteral("/nonexistent/folder");
+        }
+    }
+
+    void failedStartIsReportedFromTheEventLoop()
+    {
+        QFETCH(SpawnedProcess::Session, session);
+        QFETCH(QString, program);
+        QFETCH(QString, folder);
+        SpawnedProcess process;
+        process.setSession(session);
+        process.setWorkingDirectory(folder);
+        QSignalSpy failed(&process, &SpawnedProcess::failedToStart);
+        QSignalSpy started(&process, &SpawnedProcess::started);
+        QSignalSpy finished(&process, &SpawnedProcess::finished);
+        process.start(program, {});
+        QCOMPARE(failed.count(), 0); // never from inside start
+        QCOMPARE(process.state(), QProcess::NotRunning);
+        QVERIFY(failed.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(finished.count(), 0);
+    }
+
+    // Whatever we do with the stop signals, the program gets their default course; it runs in
+    // its session or ours, at the priority asked for.
+    void stopSignalsEndTheProgram_data() { sessions_data(); }
+    void stopSignalsEndTheProgram()
+    {
+        QFETCH(SpawnedProcess::Session, session);
+        const auto previous = std::signal(SIGTERM, SIG_IGN);
+        SpawnedProcess process;
+        process.setSession(session);
+        QSignalSpy started(&process, &SpawnedProcess::started);
+        QSignalSpy finished(&process, &SpawnedProcess::finished);
+        process.setNiceness(5);
+        process.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        std::signal(SIGTERM, previous);
+        QVERIFY(started.wait(5000));
+        const pid_t pid = pid_t(process.processId());
+        QCOMPARE(::getpriority(PRIO_PROCESS, id_t(pid)), ::getpriority(PRIO_PROCESS, 0) + 5);
+        if (session == SpawnedProcess::Session::Own)
+            QCOMPARE(::getsid(pid), pid);
+        else
+            QCOMPARE(::getpgid(pid), ::getpgrp());
+        process.terminate();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.at(0).at(0).toInt(), int(SIGTERM));
+        QCOMPARE(finished.at(0).at(1).value<QProcess::ExitStatus>(), QProcess::CrashExit);
+    }
+
+    void deletingARunningProcessKillsIt()
+    {
+        auto *process = new SpawnedProcess;
+        QSignalSpy started(process, &SpawnedProcess::started);
+        process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(started.wait(5000));
+        const pid_t pid = pid_t(process->processId());
+        delete process;
+        QCOMPARE(::kill(pid, 0), -1); // killed and collected: no zombie left
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpawnedProcess)
+#include "tst_spawnedprocess.moc"
