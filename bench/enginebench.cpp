@@ -216,7 +216,7 @@ int main(int argc, char *argv[])
     }
     std::printf("%d finished + %d waiting tasks, %d rounds, medians\n", kFinished, kWaiting, rounds);
 
-    std::vector<Figure> load, read, loadList, save, saveRecords, search, searchFirst, duplicates;
+    std::vector<Figure> load, read, loadList, save, saveGui, saveRecords, search, searchFirst, duplicates;
     for (int round = 0; round < rounds; ++round) {
         read.push_back(readRecordsOnly(downloadListPath()) + readRecordsOnly(doneListPath()));
         {
@@ -260,6 +260,8 @@ int main(int argc, char *argv[])
 
         clock.start();
         manager.saveDownloadLists();
+        saveGui.push_back(msSince(clock));
+        manager.waitForSaves();
         save.push_back(msSince(clock));
         saveRecords.push_back(writeRecordsOnly(manager.downloadingTasks()) + writeRecordsOnly(manager.doneTasks()));
     }
@@ -270,7 +272,8 @@ int main(int argc, char *argv[])
     print("first search over 10,000 after loading", median(searchFirst), "ms", 5);
     print("search over 10,000 (two words)", median(search), "ms", 5);
     print("duplicate check, per URL (both lists)", median(duplicates), "us", 5);
-    print("save 10,000 + 5,000 (saveDownloadLists)", median(save), "ms", 100);
+    print("save 10,000 + 5,000 (saveDownloadLists, until on disk)", median(save), "ms", 100);
+    printPart("of which on the GUI thread (the rest is the writer thread's)", median(saveGui));
     printPart("of which the records into memory (stream ops)", median(saveRecords));
     return 0;
 }

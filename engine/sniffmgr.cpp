@@ -5,6 +5,7 @@
 #include "app/safepaths.h"
 #include "app/settingskeys.h"
 #include "app/sleepinhibitor.h"
+#include "engine/listwriter.h"
 #include "engine/sniffoperator.h"
 #include "engine/snifftask.h"
 #include "engine/tasklistfile.h"
@@ -649,13 +650,13 @@ void SniffMgr::warmInSlices(const QList<SniffTask *> &list, TaskReading read, in
 
 void SniffMgr::saveDownloadLists()
 {
-    saveList(mTaskList, downloadListPath());
-    saveList(mDoneList, doneListPath());
+    saveListLater(mTaskList, downloadListPath());
+    saveListLater(mDoneList, doneListPath());
 }
 
 void SniffMgr::saveDownloadingList()
 {
-    saveList(mTaskList, downloadListPath());
+    saveListLater(mTaskList, downloadListPath());
 }
 
 void SniffMgr::loadConvertLists()
@@ -668,11 +669,16 @@ void SniffMgr::loadConvertLists()
 
 void SniffMgr::saveConvertLists()
 {
-    saveList(mConingList, convertListPath());
-    saveList(mConedList, convertDoneListPath());
+    saveListLater(mConingList, convertListPath());
+    saveListLater(mConedList, convertDoneListPath());
 }
 
 void SniffMgr::saveConvertingList()
 {
-    saveList(mConingList, convertListPath());
+    saveListLater(mConingList, convertListPath());
+}
+
+void SniffMgr::waitForSaves()
+{
+    ListWriter::instance().flush();
 }

@@ -94,6 +94,8 @@ public:
     void loadConvertLists();
     void saveConvertLists();
     void saveConvertingList();
+    // The saves above are written in the background; this returns once they are on disk.
+    void waitForSaves();
 
 signals:
     void mgrDeleteDownloadingTask(SniffTask *task);

@@ -1,6 +1,7 @@
 #include "engine/tasklistfile.h"
 
 #include "app/settingskeys.h"
+#include "engine/listwriter.h"
 #include "engine/snifftask.h"
 
 #include <QDataStream>
@@ -97,20 +98,33 @@ int restoredStatus(TaskListKind kind, bool resume)
 
 bool saveList(const QList<SniffTask *> &list, const QString &path)
 {
-    const QList<SniffTask *> tasks = list;
+    const QByteArray bytes = serializeList(list);
+    ListWriter::instance().flush(); // an older version waiting there must not land after this one
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QDataStream out(&file);
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+QByteArray serializeList(const QList<SniffTask *> &list)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kListStreamVersion);
-    out << qint32(tasks.size());
-    for (const SniffTask *task : tasks)
+    out << qint32(list.size());
+    for (const SniffTask *task : list)
         out << *task;
-    return out.status() == QDataStream::Ok && file.commit();
+    return bytes;
+}
+
+void saveListLater(const QList<SniffTask *> &list, const QString &path)
+{
+    ListWriter::instance().write(path, serializeList(list));
 }
 
 QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *parent)
 {
+    ListWriter::instance().flush();
     const QString marker = markerPath(path);
     if (QFile::exists(marker)) {
         // The last start crashed while reading this list: set it aside so that this one completes.

@@ -16,10 +16,14 @@ enum class TaskListKind { Download, Convert };
 
 // Writes the list in its order. The new file replaces the old one only once it is complete:
 // a crash or a full disk during the save leaves the previous list intact. False when the file
-// could not be written.
+// could not be written. Lists handed to ListWriter before are written first.
 bool saveList(const QList<SniffTask *> &list, const QString &path);
+// The same file's bytes, for a writer elsewhere (ListWriter).
+QByteArray serializeList(const QList<SniffTask *> &list);
+// Hands the list to ListWriter: written on its thread, the window never waits for the disk.
+void saveListLater(const QList<SniffTask *> &list, const QString &path);
 
-// Reads a list back, the tasks owned by parent. A missing file gives an empty list. A truncated
+// Reads a list back, the tasks owned by parent, once every list handed to ListWriter is written. A missing file gives an empty list. A truncated
 // or damaged file gives the records before the damage and is kept aside, never deleted, as
 // "<path>.damaged-<yyyyMMdd-HHmmss>"; so is a list whose reading crashed the previous start
 // (its list comes back empty). Unfinished tasks come back waiting when setting kDownload_ResumeOnStartup is

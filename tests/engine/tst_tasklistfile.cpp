@@ -1,5 +1,6 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
+#include "engine/listwriter.h"
 #include "engine/snifftask.h"
 #include "engine/tasklistfile.h"
 #include "tests/common/testenvironment.h"
@@ -357,6 +358,35 @@ private slots:
             QCOMPARE(tasks.at(i)->mFinishedInfo, list.at(i)->mFinishedInfo);
             QCOMPARE(tasks.at(i)->mOptions, list.at(i)->mOptions);
         }
+    }
+
+    // Saves in the background: the newest version of a list is what lands, byte for byte as a
+    // direct save writes it; a save that fails stops none after it; reading waits for them.
+    void laterSavesLandWholeAndInOrder()
+    {
+        SniffTask first(nullptr, 9);
+        fillFirstRecord(&first);
+        SniffTask fresh(nullptr, 9);
+        const QString unwritable = QDir::homePath() + QLatin1String("/no such folder/list.dat");
+        saveListLater({&fresh}, doneListPath());
+        saveListLater({&first}, unwritable);
+        saveListLater({&first, &fresh}, doneListPath());
+        saveListLater({&fresh, &first, &fresh}, downloadListPath());
+        ListWriter::instance().flush();
+        QCOMPARE(readFile(doneListPath()), fixture());
+        QVERIFY(!QFile::exists(unwritable));
+
+        QList<SniffTask *> many;
+        for (int i = 0; i < 3000; ++i) {
+            auto *task = new SniffTask(mOwner, 9);
+            *task = first;
+            task->mUrl = QStringLiteral("https://media.example.net/%1").arg(i);
+            many.append(task);
+        }
+        saveListLater(many, downloadListPath());
+        const QList<SniffTask *> loaded = loadList(downloadListPath(), TaskListKind::Download, mOwner);
+        QCOMPARE(loaded.size(), many.size());
+        QCOMPARE(loaded.last()->mUrl, many.last()->mUrl);
     }
 
     // A disk that fills up in the middle of a save leaves the previous list as it was.

@@ -367,6 +367,7 @@ void MainWindow::saveTaskLists()
     mListsSaved = true;
     SniffMgr::instance()->saveDownloadLists();
     SniffMgr::instance()->saveConvertLists();
+    SniffMgr::instance()->waitForSaves();
 }
 
 void MainWindow::changeEvent(QEvent *event)
