@@ -217,6 +217,18 @@ public:
     double longestHandlerMs = 0;
     double longestWallMs = 0;
     QByteArray longestWallWhat;
+    // The stall meter's ticks do nothing: how long they take in wall time is the machine's noise
+    // (a processor taken away by other programs or the host), which the application's own
+    // events suffer too.
+    double longestTickMs = 0;
+    int ticksOverGoal = 0;
+    int eventsOverGoal = 0; // the application's own, ticks left out
+    void resetLongest()
+    {
+        longestHandlerMs = longestWallMs = longestTickMs = 0;
+        longestWallWhat.clear();
+        ticksOverGoal = eventsOverGoal = 0;
+    }
     QByteArray gapEvents; // the events over 1 ms of CPU since the stall meter's last tick
     QHash<QByteArray, QPair<int, double>> gapSums; // all events since the last tick, summed by kind
     double gapCpuInEvents = 0;
@@ -234,16 +246,24 @@ public:
         wall.start();
         const QByteArray what = receiver->metaObject()->className() + QByteArray(" event ")
                                 + QByteArray::number(event->type());
+        // Read before: the receiver may be gone afterwards.
+        const bool isTick = receiver->objectName() == QLatin1String("stall meter");
         const bool handled = QApplication::notify(receiver, event);
         const double cpu = threadCpuMs() - start;
         const double wallMs = wall.nsecsElapsed() / 1e6;
-        longestHandlerMs = qMax(longestHandlerMs, cpu);
-        if (wallMs > longestWallMs) {
-            longestWallMs = wallMs;
-            longestWallWhat = what;
+        if (isTick) {
+            longestTickMs = qMax(longestTickMs, wallMs);
+            ticksOverGoal += wallMs >= 50;
+        } else {
+            longestHandlerMs = qMax(longestHandlerMs, cpu);
+            eventsOverGoal += wallMs >= 50;
+            if (wallMs > longestWallMs) {
+                longestWallMs = wallMs;
+                longestWallWhat = what;
+            }
         }
         if (tracing()) {
-            if (cpu > 30.0)
+            if (wallMs > 30.0)
                 std::fprintf(stderr, "long event: %s, %.1f ms CPU, %.1f ms wall\n", what.constData(), cpu, wallMs);
             if (cpu > 1.0 || wallMs > 5.0)
                 gapEvents += QByteArray("    ") + what + ": " + QByteArray::number(cpu, 'f', 1) + " ms CPU, "
@@ -279,6 +299,7 @@ public:
     explicit StallMeter(const char *name)
         : mName(name)
     {
+        mTicker.setObjectName(QStringLiteral("stall meter"));
         mTicker.setInterval(5);
         mTicker.setTimerType(Qt::PreciseTimer);
         QObject::connect(&mTicker, &QTimer::timeout, [this] { tick(); });
@@ -391,6 +412,11 @@ void benchAddingFiles(int count)
     double added = 0;
     double guiCpu = 0;
     double longestHandler = 0;
+    double longestEvent = 0;
+    QByteArray longestWhat;
+    double longestTick = 0;
+    int eventsOverGoal = 0;
+    int ticksOverGoal = 0;
     StallMeter idle("idle");
     StallMeter adding("adding");
     for (int round = 0; round < rounds; ++round) {
@@ -403,12 +429,22 @@ void benchAddingFiles(int count)
         QElapsedTimer timer;
         timer.start();
         const double cpuBefore = threadCpuMs();
-        timedApp()->longestHandlerMs = 0;
+        timedApp()->resetLongest();
         adding.start();
+        // In the application this call is the handling of the file dialog's answer: an event.
         const double addCpu = threadCpuMs();
+        QElapsedTimer addWall;
+        addWall.start();
         page.addFiles(chunk);
+        const double addMs = ms(addWall);
+        if (addMs > longestEvent) {
+            longestEvent = addMs;
+            longestWhat = "ConvertingPage::addFiles";
+        }
+        eventsOverGoal += addMs >= 50;
         if (tracing())
-            std::fprintf(stderr, "addFiles itself: %.1f ms of GUI thread CPU\n", threadCpuMs() - addCpu);
+            std::fprintf(stderr, "addFiles itself: %.1f ms of GUI thread CPU, %.1f ms wall\n", threadCpuMs() - addCpu,
+                         addMs);
         // Waits in an event loop of its own: polling would take the CPU the probes need.
         QEventLoop batch;
         QObject::connect(page.perfilesDialog(), &PerfilesDialog::prelistfinished, &batch, &QEventLoop::quit);
@@ -420,6 +456,13 @@ void benchAddingFiles(int count)
         adding.stop();
         guiCpu += threadCpuMs() - cpuBefore;
         longestHandler = qMax(longestHandler, timedApp()->longestHandlerMs);
+        if (timedApp()->longestWallMs > longestEvent) {
+            longestEvent = timedApp()->longestWallMs;
+            longestWhat = timedApp()->longestWallWhat;
+        }
+        longestTick = qMax(longestTick, timedApp()->longestTickMs);
+        eventsOverGoal += timedApp()->eventsOverGoal;
+        ticksOverGoal += timedApp()->ticksOverGoal;
     }
     std::printf("ffprobe and still frames by hand: %.0f ms\n", hand);
     std::printf("added through the page: %.0f ms, %d rows\n", added, page.taskModel()->rowCount());
@@ -433,8 +476,11 @@ void benchAddingFiles(int count)
     std::printf("GUI thread CPU while adding: %.1f ms per file (the stall meter's own ticks included)\n",
                 guiCpu / count);
     std::printf("longest single event handled meanwhile: %.1f ms of GUI thread CPU\n", longestHandler);
-    std::printf("longest single event in wall time: %.1f ms (%s)\n", timedApp()->longestWallMs,
-                timedApp()->longestWallWhat.constData());
+    std::printf("longest event of the application while adding: %.1f ms wall (%s), %d of 50 ms or more\n",
+                longestEvent, longestWhat.constData(), eventsOverGoal);
+    std::printf("the stall meter's empty 5 ms ticks meanwhile (the machine's noise): longest %.1f ms wall, "
+                "%d of 50 ms or more\n",
+                longestTick, ticksOverGoal);
     if (tracing()) {
         std::fprintf(stderr, "GUI thread CPU by event, the whole run:\n");
         auto sums = timedApp()->cpuByEvent;

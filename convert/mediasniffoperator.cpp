@@ -4,6 +4,7 @@
 #include "convert/mediainfo.h"
 #include "convert/mediatools.h"
 #include "engine/snifftask.h"
+#include "sdk/process/backgroundthread.h"
 #include "sdk/process/myprocess.h"
 
 #include <QCoreApplication>
@@ -187,6 +188,7 @@ void MediaSniffOperator::describe()
     const QString url = mTask->mUrl;
     const QSize size = mCoverSize;
     QThreadPool::globalInstance()->start([self, url, probe = std::move(mProbe), png, size] {
+        lowerThisThreadsPriority();
         const QByteArray mediaInfo = describedMediaInfo(url, probe, png, size);
         // The guard is read on the GUI thread only: an operator deleted meanwhile gets nothing.
         QMetaObject::invokeMethod(

@@ -4,6 +4,7 @@
 #include "convert/mediasniffoperator.h"
 #include "engine/sniffmgr.h"
 #include "engine/snifftask.h"
+#include "sdk/process/backgroundthread.h"
 #include "ui/convert/mediainfocover.h"
 
 #include <QCoreApplication>
@@ -185,7 +186,10 @@ void PerfilesDialog::postNext()
     const QString fname = mFiles.takeFirst();
     QPointer<PerfilesDialog> self(this);
     std::shared_ptr<std::atomic_bool> stop = mStop;
-    QThreadPool::globalInstance()->start([self, stop, fname] { postNextFile(self, stop, fname); });
+    QThreadPool::globalInstance()->start([self, stop, fname] {
+        lowerThisThreadsPriority();
+        postNextFile(self, stop, fname);
+    });
 }
 
 void PerfilesDialog::slotTimekeeper(const QString &fname)

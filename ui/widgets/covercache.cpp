@@ -1,6 +1,7 @@
 #include "ui/widgets/covercache.h"
 
 #include "engine/snifftask.h"
+#include "sdk/process/backgroundthread.h"
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -147,6 +148,7 @@ void CoverCache::decodeLater(const SniffTask *task, quint64 generation, const QB
     const QSize pixels = size * pixelRatio();
     QPointer<CoverCache> self(this);
     QThreadPool::globalInstance()->start([self, task, generation, data, path, pixels, report] {
+        lowerThisThreadsPriority();
         QImage original = path.isEmpty() ? QImage::fromData(data) : QImage(path);
         const QImage scaled = coverImage(original, pixels);
         if (!report)
