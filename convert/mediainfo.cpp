@@ -34,6 +34,18 @@ QString pngBase64(const QImage &picture)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// A cover this small is stored as JPEG: a few KB where a PNG of a video frame takes ten.
+QString jpegBase64(const QImage &picture, const QSize &size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32)
+        .save(&buffer, "JPEG", 85);
+    return QString::fromLatin1(bytes.toBase64());
+}
+
 QJsonObject msgOf(const QByteArray &mediaInfo)
 {
     return QJsonDocument::fromJson(mediaInfo).object().value(QLatin1String("msg")).toObject();
@@ -136,7 +148,8 @@ QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &pr
             {QStringLiteral("file_modified_ms"), QString::number(file.lastModified().toMSecsSinceEpoch())}};
 }
 
-QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover)
+QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover,
+                           const QSize &thumbnailSize)
 {
     const QJsonObject format = probe.value(QLatin1String("format")).toObject();
     int code = 0;
@@ -157,7 +170,9 @@ QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, co
         {QStringLiteral("duration"), mediaDurationText(format.value(QLatin1String("duration")).toString())},
         {QStringLiteral("quality"), quality},
         {QStringLiteral("size"), size},
-        {QStringLiteral("thumbnail"), pngBase64(cover)},
+        {QStringLiteral("thumbnail"), thumbnailSize.isValid() && !cover.isNull() && cover.size() != thumbnailSize
+                                          ? jpegBase64(cover, thumbnailSize)
+                                          : pngBase64(cover)},
         {QStringLiteral("ret_code"), code},
     };
     const QJsonObject source = conversionSourceFacts(filePath, probe);
@@ -217,14 +232,7 @@ QByteArray mediaInfoWithThumbnailSize(const QByteArray &mediaInfo, const QSize &
         return mediaInfo;
     if (picture.size() == size)
         return mediaInfo;
-    // A cover this small is stored as JPEG: a few KB where a PNG of a video frame takes ten.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB32)
-        .save(&buffer, "JPEG", 85);
-    msg.insert(QStringLiteral("thumbnail"), QString::fromLatin1(bytes.toBase64()));
+    msg.insert(QStringLiteral("thumbnail"), jpegBase64(picture, size));
     message.insert(QStringLiteral("msg"), msg);
     return mediaInfoBytes(message);
 }

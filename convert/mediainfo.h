@@ -34,8 +34,10 @@ QString mediaSizeText(const QString &bytes);
 QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &probe);
 
 // Builds the whole {"type": "mediainfo", "msg": {...}} message of a probed file; "source" holds
-// the conversion's facts.
-QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover);
+// the conversion's facts. With a valid thumbnailSize the picture is stored at that size, as
+// mediaInfoWithThumbnailSize stores it; otherwise as it is, in PNG.
+QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover,
+                           const QSize &thumbnailSize = QSize());
 QByteArray mediaInfoBytes(const QJsonObject &message);
 
 // Readers of a stored message; empty text when there is no message.

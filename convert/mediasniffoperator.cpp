@@ -34,8 +34,7 @@ QByteArray describedMediaInfo(const QString &url, const QJsonObject &probe, cons
     }
     if (!pngPath.isEmpty())
         QFile::remove(pngPath);
-    const QByteArray record = mediaInfoBytes(buildMediaInfo(url, probe, cover));
-    return coverSize.isValid() ? mediaInfoWithThumbnailSize(record, coverSize) : record;
+    return mediaInfoBytes(buildMediaInfo(url, probe, cover, coverSize));
 }
 
 } // namespace

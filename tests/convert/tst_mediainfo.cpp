@@ -187,6 +187,8 @@ private slots:
         QCOMPARE(decoded.size(), QSize(100, 60));
         QCOMPARE(mediaInfoQuality(small), QStringLiteral("128Kb/s"));
         QCOMPARE(mediaInfoCode(small), 0);
+        // Built at the rows' size at once: the same record.
+        QCOMPARE(mediaInfoBytes(buildMediaInfo(QStringLiteral("/m/a.wav"), probe, frame, QSize(100, 60))), small);
         // Already small, or nothing to scale: the record is kept as it is.
         QCOMPARE(mediaInfoWithThumbnailSize(small, QSize(100, 60)), small);
         const QByteArray other = R"({"type":"sniff","msg":{"thumbnail":"QUJD"}})";
