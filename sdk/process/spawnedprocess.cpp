@@ -1,7 +1,6 @@
 #include "sdk/process/spawnedprocess.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
