@@ -1,26 +1,18 @@
 #include "analytics/ganalytics_p.h"
 
+#include "analytics/analyticsscreen.h"
 #include "analytics/operatingsystem.h"
 #include "app/settingskeys.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScreen>
 #include <QSettings>
 #include <QUuid>
 
 namespace {
-
-QString primaryScreenSize()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(0, 0);
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
 
 QUrl collectionUrl()
 {
@@ -40,7 +32,7 @@ GAnalytics::Private::Private(GAnalytics *owner)
     language = QLocale::system().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
     appName = QCoreApplication::applicationName();
     appVersion = QCoreApplication::applicationVersion();
-    screenResolution = primaryScreenSize();
+    screenResolution = analyticsScreenSize();
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent(appName, appVersion));

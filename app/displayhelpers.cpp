@@ -1,8 +1,6 @@
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 
 bool isAudioMediaType()
@@ -14,15 +12,4 @@ bool isDarkStyle()
 {
     const QVariant style = QSettings().value(kAppleInterfaceStyle);
     return style.isValid() && style.toString() == QLatin1String("Dark");
-}
-
-qreal screenScale()
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return screens.isEmpty() ? 1.0 : screens.first()->devicePixelRatio();
-}
-
-bool isHighDpi()
-{
-    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0;
 }

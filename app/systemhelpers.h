@@ -5,13 +5,8 @@
 
 #include <functional>
 
-// Small system functions shared by the pages, dialogs and the download operator.
-
-// Opens the file with the desktop's default application.
-void openLocalFile(const QString &path);
-// Asks the file manager to open the file's folder with the file selected; when no file manager
-// answers on the session bus, opens the containing folder instead. Never blocks.
-void showInFolder(const QString &path);
+// Small system functions below the window, shared by the pages, dialogs and the download
+// operator; what needs the desktop itself is in ui/widgets/desktophelpers.h.
 
 // The lyric languages as stored in the settings, in the order they are offered.
 QStringList subtitleLanguages();
@@ -32,5 +27,3 @@ QString systemProxy();
 
 bool isAudioMediaType();   // setting kDownload_MediaType is "audio"
 bool isDarkStyle();        // setting AppleInterfaceStyle is "Dark"
-qreal screenScale();       // device pixel ratio of the first screen, 1 without a screen
-bool isHighDpi();          // the application's device pixel ratio is above 1

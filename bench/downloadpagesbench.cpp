@@ -5,9 +5,9 @@
 
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/tasklistfile.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
 #include "tests/common/testenvironment.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/download/downloadingpage.h"

@@ -15,10 +15,10 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/tasklistfile.h"
-#include "engine/toolprogram.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/operators/toolprogram.h"
+#include "engine/tasks/snifftask.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -11,13 +11,13 @@
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
 #include "convert/mediasniffoperator.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/tasklistfile.h"
-#include "engine/taskstatus.h"
-#include "engine/toolmessage.h"
-#include "engine/ytdlpchoice.h"
-#include "engine/ytdlpversionprobe.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/taskstatus.h"
+#include "engine/tasks/toolmessage.h"
+#include "enginemgr/ytdlpchoice.h"
+#include "enginemgr/ytdlpversionprobe.h"
 #include "tests/common/testenvironment.h"
 
 #include <QCoreApplication>
@@ -232,6 +232,7 @@ int main(int argc, char *argv[])
         privateHome = std::make_unique<TestEnvironment>();
     QCoreApplication app(argc, argv);
     prepareSettings();
+    YtDlpChoice::installAsJobEngine(); // as the window does at start
     const QStringList args = app.arguments().mid(2);
     if (mode == QLatin1String("download") && args.size() == 1)
         return download(args.at(0));

@@ -6,7 +6,8 @@
 function(tunavo_add_test name)
     cmake_parse_arguments(T "SANITIZE" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE tunavo_defaults Qt5::Test ${T_LIBS})
+    # Tests may decode and draw pictures even where the library under test does not.
+    target_link_libraries(${name} PRIVATE tunavo_defaults Qt5::Test Qt5::Gui ${T_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)

@@ -3,7 +3,7 @@
 #include "app/appfolders.h"
 #include "convert/mediainfo.h"
 #include "convert/mediatools.h"
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "sdk/process/backgroundthread.h"
 #include "sdk/process/myprocess.h"
 

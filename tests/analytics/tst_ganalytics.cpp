@@ -1,3 +1,4 @@
+#include "analytics/analyticsscreen.h"
 #include "analytics/ganalytics.h"
 #include "analytics/ganalytics_p.h"
 #include "analytics/operatingsystem.h"
@@ -5,11 +6,9 @@
 #include "tests/analytics/hitrecorder.h"
 #include "tests/common/testenvironment.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -18,10 +17,10 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 const QString kClientId = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
 
+// What the window tells the client at start.
 QString screenText()
 {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return QStringLiteral("1280x800");
 }
 
 } // namespace
@@ -48,6 +47,7 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("Tunavo"));
         QSettings().setValue(kAnalyticsClientId, kClientId);
+        setAnalyticsScreenSize(QSize(1280, 800));
     }
 
     void cleanup() { QSettings().remove(kAnalyticsUserId); }
@@ -246,5 +246,5 @@ private slots:
     }
 };
 
-TUNAVO_TEST_MAIN_GUI(TestGAnalytics)
+TUNAVO_TEST_MAIN_CORE(TestGAnalytics)
 #include "tst_ganalytics.moc"

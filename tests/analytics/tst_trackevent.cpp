@@ -46,5 +46,5 @@ private slots:
     }
 };
 
-TUNAVO_TEST_MAIN_GUI(TestTrackEvent)
+TUNAVO_TEST_MAIN_CORE(TestTrackEvent)
 #include "tst_trackevent.moc"

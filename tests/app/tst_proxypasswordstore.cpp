@@ -2,7 +2,7 @@
 #include "app/proxypasswordstore.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/jobparams.h"
+#include "engine/operators/jobparams.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/preferencesdlg.h"
 

@@ -2,6 +2,7 @@
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
 #include "tests/common/testenvironment.h"
+#include "ui/widgets/desktophelpers.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>

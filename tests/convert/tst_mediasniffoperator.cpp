@@ -1,7 +1,7 @@
 #include "convert/mediainfo.h"
 #include "convert/mediasniffoperator.h"
-#include "engine/snifftask.h"
-#include "engine/taskstatus.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/taskstatus.h"
 #include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
 

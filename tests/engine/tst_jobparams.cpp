@@ -2,8 +2,8 @@
 #include "app/proxycredentials.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/jobparams.h"
-#include "engine/ytdlpchoice.h"
+#include "engine/operators/jobparams.h"
+#include "enginemgr/ytdlpchoice.h"
 #include "tests/common/testenvironment.h"
 
 #include <QJsonDocument>
@@ -37,6 +37,12 @@ class TestJobParams : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the application does at start: jobs run the engine manager's choice of yt-dlp.
+        YtDlpChoice::installAsJobEngine();
+    }
+
     void init()
     {
         initSettingsDefaults();

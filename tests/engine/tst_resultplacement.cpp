@@ -1,4 +1,4 @@
-#include "engine/resultplacement.h"
+#include "engine/manager/resultplacement.h"
 #include "tests/common/testenvironment.h"
 
 namespace {

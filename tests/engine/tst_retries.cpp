@@ -1,9 +1,9 @@
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
-#include "engine/toolprogram.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/operators/toolprogram.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "sdk/process/procstat.h"
 #include "tests/common/testenvironment.h"
 

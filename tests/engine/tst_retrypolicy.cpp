@@ -1,4 +1,4 @@
-#include "engine/retrypolicy.h"
+#include "engine/manager/retrypolicy.h"
 #include "tests/common/testenvironment.h"
 
 // Which failures are tried again, after how long, and which pages share a site.

@@ -1,12 +1,13 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
-#include "engine/toolprogram.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/operators/toolprogram.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "sdk/process/myprocesshelper.h"
 #include "sdk/process/procstat.h"
+#include "tests/common/pngbytes.h"
 #include "tests/common/testenvironment.h"
 
 #include <QFileInfo>
@@ -310,8 +311,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mManager->doneTasks().size(), 2, 30000);
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::green);
-        task->saveCover(QPixmap::fromImage(image));
-        twin->saveCover(QPixmap::fromImage(image));
+        task->saveCover(pngOf(image));
+        twin->saveCover(pngOf(image));
         QVERIFY(task->mCoverPath != twin->mCoverPath);
         const QString folder = QSettings().value(kLocation_DownloadDir).toString();
         QVERIFY(QFile::exists(folder + QLatin1String("/Song.lrc")));

@@ -1,10 +1,11 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
-#include "engine/snifftask.h"
-#include "engine/statusevent.h"
-#include "engine/taskcounter.h"
-#include "engine/taskid.h"
-#include "tests/analytics/hitrecorder.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/statusevent.h"
+#include "engine/tasks/taskcounter.h"
+#include "engine/tasks/taskid.h"
+#include "engine/tasks/usageevents.h"
+#include "tests/common/pngbytes.h"
 #include "tests/common/testenvironment.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 
 
 namespace {
@@ -208,13 +210,9 @@ private slots:
         }
     }
 
-    // Runs last among the usage tests: the first event of the process creates the client.
     void playlistEntriesReportNoStatusEvents()
     {
-        HitRecorder server;
-        QSettings().setValue(kAnalytics_TrackingId, QStringLiteral("UA-TEST-1"));
-        QSettings().setValue(kAnalytics_Url, server.collectUrl());
-
+        QSignalSpy reported(UsageEvents::instance(), &UsageEvents::reported);
         SniffTask entry;
         entry.mOptions.insert(QStringLiteral("fromPlaylist"), QStringLiteral("My List"));
         entry.setStatus(Downloading);
@@ -224,13 +222,9 @@ private slots:
         clip.setStatus(Downloading); // a repeated status is no change
         clip.setStatus(Failed);
 
-        QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 6, 30000);
-        const HitRecorder::Request &last = server.requests.last();
-        QCOMPARE(last.param(QStringLiteral("ec")), QStringLiteral("Download"));
-        QCOMPARE(last.param(QStringLiteral("ea")), QStringLiteral("ClipSuccessRate"));
-        QCOMPARE(last.param(QStringLiteral("el")), QStringLiteral("Fail"));
-        QTest::qWait(2500); // one more send interval: nothing else was queued
-        QCOMPARE(server.requests.size(), 6);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first(), (QVariantList{QStringLiteral("Download"), QStringLiteral("ClipSuccessRate"),
+                                                 QStringLiteral("Fail")}));
     }
 
     void copyKeepsEverythingButTheConvertingLine()
@@ -369,7 +363,7 @@ private slots:
         task.mSniffInfo = "{\"type\":\"sniff\",\"msg\":{\"filepath\":\"../../evil/Song.m4a\"}}";
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);
-        task.saveCover(QPixmap::fromImage(image));
+        task.saveCover(pngOf(image));
 
         const QFileInfo cover(task.mCoverPath);
         QCOMPARE(cover.absolutePath(), mDownloadDir + QLatin1String("/.thumb"));

@@ -1,8 +1,8 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
-#include "engine/listwriter.h"
-#include "engine/snifftask.h"
-#include "engine/tasklistfile.h"
+#include "engine/lists/listwriter.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/tasks/snifftask.h"
 #include "tests/common/testenvironment.h"
 
 #include <QSettings>

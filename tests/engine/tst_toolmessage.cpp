@@ -1,4 +1,4 @@
-#include "engine/toolmessage.h"
+#include "engine/tasks/toolmessage.h"
 #include "tests/common/testenvironment.h"
 
 class TestToolMessage : public QObject

@@ -1,4 +1,4 @@
-#include "engine/toolprogram.h"
+#include "engine/operators/toolprogram.h"
 
 #include <QDir>
 #include <QFile>

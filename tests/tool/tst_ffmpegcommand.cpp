@@ -1,5 +1,5 @@
-#include "tool/ffmpegcommand.h"
 #include "tests/common/testenvironment.h"
+#include "tool/ffmpegcommand.h"
 
 class TestFfmpegCommand : public QObject
 {

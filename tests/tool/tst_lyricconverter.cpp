@@ -1,5 +1,5 @@
-#include "tool/lyricconverter.h"
 #include "tests/common/testenvironment.h"
+#include "tool/lyricconverter.h"
 
 class TestLyricConverter : public QObject
 {

@@ -1,5 +1,5 @@
-#include "tool/playlisturl.h"
 #include "tests/common/testenvironment.h"
+#include "tool/playlisturl.h"
 
 class TestPlaylistUrl : public QObject
 {

@@ -1,5 +1,5 @@
-#include "tool/safefilename.h"
 #include "tests/common/testenvironment.h"
+#include "tool/safefilename.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "tool/toolparams.h"
 #include "tests/common/testenvironment.h"
+#include "tool/toolparams.h"
 
 #include <QFile>
 #include <QTemporaryDir>

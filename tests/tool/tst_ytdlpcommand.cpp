@@ -1,5 +1,5 @@
-#include "tool/ytdlpcommand.h"
 #include "tests/common/testenvironment.h"
+#include "tool/ytdlpcommand.h"
 
 class TestYtDlpCommand : public QObject
 {

@@ -1,8 +1,8 @@
+#include "tests/common/testenvironment.h"
+#include "tests/tool/tooltestsupport.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/formatpreset.h"
 #include "tool/ytdlpoutput.h"
-#include "tests/tool/tooltestsupport.h"
-#include "tests/common/testenvironment.h"
 
 class TestYtDlpOutput : public QObject
 {

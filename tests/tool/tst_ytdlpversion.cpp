@@ -1,5 +1,5 @@
-#include "tool/ytdlpversion.h"
 #include "tests/common/testenvironment.h"
+#include "tool/ytdlpversion.h"
 
 class TestYtDlpVersion : public QObject
 {

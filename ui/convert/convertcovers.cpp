@@ -1,6 +1,6 @@
 #include "ui/convert/convertcovers.h"
 
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "ui/convert/mediainfocover.h"
 #include "ui/widgets/pixmaphelpers.h"
 

@@ -1,6 +1,6 @@
 #include "ui/convert/convertedsearchproxy.h"
 
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "ui/convert/formatlabel.h"
 
 #include "convert/mediainfo.h"
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "ui/widgets/pixmaphelpers.h"
 
 #include <QHBoxLayout>

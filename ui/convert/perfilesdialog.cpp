@@ -2,8 +2,8 @@
 
 #include "analytics/trackevent.h"
 #include "convert/mediasniffoperator.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
 #include "sdk/process/backgroundthread.h"
 #include "ui/convert/mediainfocover.h"
 

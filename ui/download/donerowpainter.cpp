@@ -1,10 +1,10 @@
 #include "ui/download/donerowpainter.h"
 
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
-#include "ui/download/recordtexts.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "ui/widgets/covercache.h"
 #include "ui/widgets/pixmaphelpers.h"
+#include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QFontMetrics>

@@ -1,15 +1,16 @@
 #include "ui/download/downloadedpage.h"
 
-#include "app/systemhelpers.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "ui/download/donerowpainter.h"
 #include "ui/download/sourceurl.h"
-#include "ui/main/deleteconfirmdlg.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/covercache.h"
+#include "ui/widgets/deleteconfirmdlg.h"
+#include "ui/widgets/desktophelpers.h"
 #include "ui/widgets/messagebox8.h"
+#include "ui/widgets/pixmaphelpers.h"
 #include "ui/widgets/taskfilterproxy.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
@@ -312,7 +313,7 @@ void DownloadedPage::onPictureArrived(const SniffTask *task, const QImage &image
 {
     if (!model->contains(task) || image.isNull())
         return;
-    const_cast<SniffTask *>(task)->saveCover(QPixmap::fromImage(image));
+    const_cast<SniffTask *>(task)->saveCover(pngBytes(image));
     model->refreshRow(task);
     mSaveTimer->start();
 }

@@ -4,18 +4,19 @@
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
 #include "app/urlrules.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "sdk/log/applog.h"
 #include "ui/download/downloadrowpainter.h"
 #include "ui/download/downloadtaskrows.h"
 #include "ui/download/playlistconfirmdlg.h"
-#include "ui/download/recordtexts.h"
 #include "ui/download/sourceurl.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/covercache.h"
 #include "ui/widgets/messagebox8.h"
+#include "ui/widgets/pixmaphelpers.h"
+#include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
 
@@ -508,7 +509,7 @@ void DownloadingPage::onPictureArrived(const SniffTask *task, const QImage &imag
 {
     if (!model->contains(task) || image.isNull())
         return;
-    const_cast<SniffTask *>(task)->saveCover(QPixmap::fromImage(image));
+    const_cast<SniffTask *>(task)->saveCover(pngBytes(image));
     model->refreshRow(task);
     mSaveTimer->start();
 }

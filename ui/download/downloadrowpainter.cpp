@@ -1,7 +1,7 @@
 #include "ui/download/downloadrowpainter.h"
 
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "ui/widgets/covercache.h"
 #include "ui/widgets/tasklistmodel.h"
 

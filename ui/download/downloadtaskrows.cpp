@@ -1,8 +1,8 @@
 #include "ui/download/downloadtaskrows.h"
 
-#include "engine/snifftask.h"
-#include "engine/toolmessage.h"
-#include "ui/download/recordtexts.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
+#include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QDebug>

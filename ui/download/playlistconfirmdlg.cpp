@@ -3,7 +3,7 @@
 #include "analytics/trackevent.h"
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
-#include "engine/playlistoperator.h"
+#include "engine/operators/playlistoperator.h"
 #include "sdk/log/applog.h"
 #include "ui/download/checkboxheader.h"
 #include "ui/download/playlistentrymodel.h"

@@ -1,8 +1,8 @@
 #include "ui/main/aboutdlg.h"
 
 #include "app/version.h"
-#include "ui/main/smalldialogstyle.h"
 #include "ui/widgets/pixmaphelpers.h"
+#include "ui/widgets/smalldialogstyle.h"
 
 #include <QDesktopServices>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/main/closeconfirmdlg.h"
 
-#include "ui/main/smalldialogstyle.h"
 #include "ui/widgets/pixmaphelpers.h"
+#include "ui/widgets/smalldialogstyle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "ui/main/enginedialog.h"
 
-#include "engine/jsruntime.h"
-#include "engine/ytdlpautoupdate.h"
-#include "engine/ytdlpchoice.h"
-#include "engine/ytdlprelease.h"
-#include "engine/ytdlpstore.h"
-#include "engine/ytdlpupdater.h"
-#include "engine/ytdlpversionprobe.h"
-#include "ui/main/smalldialogstyle.h"
+#include "enginemgr/jsruntime.h"
+#include "enginemgr/ytdlpautoupdate.h"
+#include "enginemgr/ytdlpchoice.h"
+#include "enginemgr/ytdlprelease.h"
+#include "enginemgr/ytdlpstore.h"
+#include "enginemgr/ytdlpupdater.h"
+#include "enginemgr/ytdlpversionprobe.h"
+#include "ui/widgets/smalldialogstyle.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

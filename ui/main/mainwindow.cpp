@@ -1,13 +1,13 @@
 #include "ui/main/mainwindow.h"
 
 #include "analytics/trackevent.h"
+#include "app/appfolders.h"
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
-#include "app/appfolders.h"
-#include "engine/sniffmgr.h"
-#include "engine/tasklistfile.h"
-#include "engine/toolprogram.h"
-#include "engine/ytdlpautoupdate.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/operators/toolprogram.h"
+#include "enginemgr/ytdlpautoupdate.h"
 #include "sdk/log/applog.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertingpage.h"
@@ -17,6 +17,7 @@
 #include "ui/main/appmenu.h"
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/enginedialogentry.h"
+#include "ui/main/enginewiring.h"
 #include "ui/main/folderproblemprompt.h"
 #include "ui/main/languagesettings.h"
 #include "ui/main/mainwindowform.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     : CFramelessWindow(parent)
     , ui(std::make_unique<MainWindowForm>())
 {
+    connectEngineToApplication();
     ui->setupUi(this);
     QFont::insertSubstitutions(kUiFontFamily, {QStringLiteral("Noto Sans CJK SC"),
                                                QStringLiteral("Noto Sans CJK JP")});

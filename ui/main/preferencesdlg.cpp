@@ -4,7 +4,7 @@
 #include "app/proxypasswordstore.h"
 #include "app/settingskeys.h"
 #include "app/systemhelpers.h"
-#include "engine/sniffmgr.h"
+#include "engine/manager/sniffmgr.h"
 #include "ui/main/folderrow.h"
 
 #include <QCheckBox>

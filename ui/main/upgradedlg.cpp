@@ -1,9 +1,9 @@
 #include "ui/main/upgradedlg.h"
 
 #include "app/systemhelpers.h"
-#include "ui/main/smalldialogstyle.h"
 #include "ui/main/updateinfo.h"
 #include "ui/widgets/pixmaphelpers.h"
+#include "ui/widgets/smalldialogstyle.h"
 
 #include <QDebug>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "ui/widgets/covercache.h"
 
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "sdk/process/backgroundthread.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
 #include "ui/widgets/pixmaphelpers.h"
 
-#include "app/systemhelpers.h"
+#include "ui/widgets/desktophelpers.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPainter>
 
@@ -39,4 +40,13 @@ void setLabelPixmap(QLabel *label, const QSize &size, const QPixmap &pixmap)
     label->setFixedSize(size);
     label->setScaledContents(true);
     label->setPixmap(coverPixmap(pixmap, size, screenScale()));
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -18,3 +20,6 @@ QPixmap coverPixmap(const QPixmap &pixmap, const QSize &size, qreal ratio);
 // Gives the label a fixed size and shows the pixmap at that size, sharp on the first
 // screen's pixel density. Does nothing without a label.
 void setLabelPixmap(QLabel *label, const QSize &size, const QPixmap &pixmap);
+
+// The picture encoded as PNG, as a task keeps its cover.
+QByteArray pngBytes(const QImage &image);

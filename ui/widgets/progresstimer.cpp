@@ -1,6 +1,6 @@
 #include "ui/widgets/progresstimer.h"
 
-#include "app/systemhelpers.h"
+#include "ui/widgets/desktophelpers.h"
 
 #include <QMetaMethod>
 #include <QPainter>

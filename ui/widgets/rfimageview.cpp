@@ -1,6 +1,7 @@
 #include "ui/widgets/rfimageview.h"
 
 #include "app/systemhelpers.h"
+#include "ui/widgets/desktophelpers.h"
 #include "ui/widgets/pixmaphelpers.h"
 
 #include <QLabel>

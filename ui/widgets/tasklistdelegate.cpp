@@ -1,6 +1,6 @@
 #include "ui/widgets/tasklistdelegate.h"
 
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
 #include "ui/widgets/taskrowpainter.h"

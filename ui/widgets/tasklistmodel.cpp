@@ -1,6 +1,6 @@
 #include "ui/widgets/tasklistmodel.h"
 
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/tasklistview.h"
 
 #include "app/systemhelpers.h"
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "ui/widgets/progresstimer.h"
 #include "ui/widgets/tasklistdelegate.h"
 #include "ui/widgets/tasklistmodel.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/appfolders.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/tasklistfile.h"
+#include "engine/lists/tasklistfile.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,10 @@
 
 #include "app/settingsdefaults.h"
 #include "convert/mediainfo.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "tests/common/testenvironment.h"
+#include "tests/ui/convert/convertedtasks.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertingpage.h"
 #include "ui/convert/failedfilenamedialog.h"
@@ -12,8 +14,6 @@
 #include "ui/convert/mediainfocover.h"
 #include "ui/convert/perfilesdialog.h"
 #include "ui/widgets/tasklistview.h"
-#include "tests/common/testenvironment.h"
-#include "tests/ui/convert/convertedtasks.h"
 
 #include <QApplication>
 #include <QJsonArray>

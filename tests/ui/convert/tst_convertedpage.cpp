@@ -1,13 +1,13 @@
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "tests/common/testenvironment.h"
+#include "tests/ui/convert/convertedtasks.h"
+#include "tests/ui/convert/modalanswerer.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertedsearchproxy.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
-#include "tests/common/testenvironment.h"
-#include "tests/ui/convert/convertedtasks.h"
-#include "tests/ui/convert/modalanswerer.h"
 
 #include <QAction>
 #include <QApplication>

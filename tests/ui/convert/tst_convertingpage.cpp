@@ -2,9 +2,13 @@
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
 #include "convert/mediainfo.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/taskstatus.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/taskstatus.h"
+#include "tests/common/testenvironment.h"
+#include "tests/ui/convert/convertmedia.h"
+#include "tests/ui/convert/modalanswerer.h"
+#include "tests/ui/convert/taskcreationwatch.h"
 #include "ui/convert/convertingpage.h"
 #include "ui/convert/convertingrowpainter.h"
 #include "ui/convert/failedfilenamedialog.h"
@@ -12,10 +16,6 @@
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
-#include "tests/common/testenvironment.h"
-#include "tests/ui/convert/convertmedia.h"
-#include "tests/ui/convert/modalanswerer.h"
-#include "tests/ui/convert/taskcreationwatch.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/settingskeys.h"
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
+#include "tests/common/testenvironment.h"
 #include "ui/convert/formatlabel.h"
 #include "ui/convert/formatmusic.h"
 #include "ui/convert/musicsuffix.h"
-#include "tests/common/testenvironment.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "convert/mediainfo.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/taskstatus.h"
-#include "ui/convert/mediainfocover.h"
-#include "ui/convert/perfilesdialog.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/tasks/snifftask.h"
+#include "engine/tasks/taskstatus.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/convert/convertmedia.h"
 #include "tests/ui/convert/taskcreationwatch.h"
+#include "ui/convert/mediainfocover.h"
+#include "ui/convert/perfilesdialog.h"
 
 #include <QApplication>
 #include <QLabel>

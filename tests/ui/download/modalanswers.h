@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/deleteconfirmdlg.h"
+#include "ui/widgets/deleteconfirmdlg.h"
 #include "ui/widgets/messagebox8.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // in the folder given as the argument, for a look by eye.
 
 #include "app/settingsdefaults.h"
-#include "engine/sniffmgr.h"
-#include "engine/snifftask.h"
-#include "engine/toolprogram.h"
+#include "engine/manager/sniffmgr.h"
+#include "engine/operators/toolprogram.h"
+#include "engine/tasks/snifftask.h"
 #include "tests/common/testenvironment.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/download/downloadingpage.h"

@@ -1,6 +1,6 @@
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/toolprogram.h"
+#include "engine/operators/toolprogram.h"
 #include "tests/common/testenvironment.h"
 #include "ui/download/checkboxheader.h"
 #include "ui/download/playlistconfirmdlg.h"

@@ -1,7 +1,7 @@
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "tests/common/testenvironment.h"
 #include "ui/download/downloadtaskrows.h"
-#include "ui/download/recordtexts.h"
+#include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "engine/snifftask.h"
+#include "engine/tasks/snifftask.h"
 #include "tests/common/testenvironment.h"
 #include "ui/widgets/taskfilterproxy.h"
 #include "ui/widgets/tasklistmodel.h"

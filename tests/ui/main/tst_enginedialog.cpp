@@ -1,5 +1,5 @@
 #include "app/settingskeys.h"
-#include "engine/ytdlpstore.h"
+#include "enginemgr/ytdlpstore.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/enginedialog.h"
 

@@ -1,7 +1,7 @@
 #include "app/proxycredentials.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
-#include "engine/sniffmgr.h"
+#include "engine/manager/sniffmgr.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/main/modalwatcher.h"
 #include "ui/main/folderrow.h"

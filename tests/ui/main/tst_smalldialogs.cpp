@@ -1,7 +1,7 @@
 #include "tests/common/testenvironment.h"
 #include "ui/main/aboutdlg.h"
 #include "ui/main/closeconfirmdlg.h"
-#include "ui/main/deleteconfirmdlg.h"
+#include "ui/widgets/deleteconfirmdlg.h"
 
 #include <QApplication>
 #include <QCheckBox>

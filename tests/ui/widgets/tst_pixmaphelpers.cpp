@@ -1,5 +1,5 @@
-#include "app/systemhelpers.h"
 #include "tests/common/testenvironment.h"
+#include "ui/widgets/desktophelpers.h"
 #include "ui/widgets/pixmaphelpers.h"
 
 #include <QApplication>

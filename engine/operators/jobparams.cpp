@@ -1,0 +1,171 @@
+#include "engine/operators/jobparams.h"
+
+#include "app/appfolders.h"
+#include "app/proxycredentials.h"
+#include "app/settingskeys.h"
+#include "app/systemhelpers.h"
+#include "engine/operators/jobengine.h"
+#include "engine/operators/toolprogram.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QUuid>
+
+namespace {
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString presetPath(const QString &formatKey)
+{
+    const QString path = toolDir() + QLatin1String("/formats/")
+                         + QSettings().value(formatKey).toString().toLower() + QLatin1String(".json");
+    qDebug() << "convertJsonPath" << path;
+    return path;
+}
+
+QJsonObject audioObject(const QString &bitRate)
+{
+    return {{QStringLiteral("bit_rate"), bitRate}};
+}
+
+// The yt-dlp and JavaScript runtime the engine manager chose for this job.
+QJsonObject withYtDlp(QJsonObject root)
+{
+    return withJobEngine(std::move(root));
+}
+
+} // namespace
+
+QJsonObject proxyParams()
+{
+    QSettings settings;
+    const QString host = settings.value(kProxy_Setting_Http).toString();
+    const QString port = settings.value(kProxy_Setting_Port).toString();
+    const bool complete = !host.isEmpty() && !port.isEmpty();
+    const bool login = complete && settings.value(kProxy_Setting_Authorization).toBool();
+
+    QJsonObject proxy;
+    if (complete) {
+        proxy.insert(QStringLiteral("protocol"), QStringLiteral("http"));
+        proxy.insert(QStringLiteral("host"), host);
+        proxy.insert(QStringLiteral("port"), port);
+    }
+    proxy.insert(QStringLiteral("username"),
+                 login ? settings.value(kProxy_Setting_Login).toString() : QString());
+    // The password comes from the keyring through the credentials of the run, never the file.
+    proxy.insert(QStringLiteral("password"), login ? ProxyCredentials::password() : QString());
+    return proxy;
+}
+
+QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &options,
+                           const QString &tempDir)
+{
+    QSettings settings;
+    const QString quality = settings.value(kDownload_AudioQuality).toString();
+    const bool numbered = options.value(QStringLiteral("add_playlist_index")) == QLatin1String("true");
+
+    QJsonObject downloader{
+        {QStringLiteral("url"), url},
+        {QStringLiteral("media_type"), QStringLiteral("audio")},
+        {QStringLiteral("audio_quality"), quality},
+        {QStringLiteral("add_playlist_index"), boolText(numbered)},
+        {QStringLiteral("save_path"), tempDir},
+        {QStringLiteral("save_id3"), QStringLiteral("true")},
+        {QStringLiteral("uuid"), jobUuid()},
+        {QStringLiteral("read_cookie"), boolText(settings.value(kDownload_ReadCookie).toBool())},
+    };
+    if (numbered) {
+        const bool newestFirst = options.value(QStringLiteral("playlistOrderMode"))
+                                 == QLatin1String("Newest first");
+        downloader.insert(QStringLiteral("playlist_reverse_index"), boolText(!newestFirst));
+    }
+    if (settings.value(kDownload_AutoDownSubtitle).toBool()) {
+        const QString language = settings.value(kDownload_Subtitle).toString();
+        const QString code = subtitleLanguageCode(language);
+        qDebug() << "getSubtitleLanguageCode:" << language << "code:" << code;
+        downloader.insert(QStringLiteral("lyric"), code);
+    }
+    if (settings.value(kProxy_Setting_Enable).toBool())
+        downloader.insert(QStringLiteral("proxy"), proxyParams());
+
+    const QJsonObject converter{
+        {QStringLiteral("input"), QStringLiteral("downloader")},
+        {QStringLiteral("preset"), presetPath(kDownload_AudioFormat)},
+        {QStringLiteral("save_path"), QStringLiteral("downloader")},
+        {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+        {QStringLiteral("audio"), audioObject(quality)},
+    };
+    return withYtDlp({
+        {QStringLiteral("ffmpeg_location"), QString(appDir() + QLatin1Char('/'))},
+        {QStringLiteral("log_path"), logDir()},
+        {QStringLiteral("downloader"), downloader},
+        {QStringLiteral("converter"), converter},
+    });
+}
+
+QJsonObject convertParams(const QString &source, const QMap<QString, QString> &options,
+                          const QString &tempDir, const QJsonObject &sourceFacts)
+{
+    qDebug() << "====================params: " << options;
+    QJsonObject root{
+        {QStringLiteral("ffmpeg_location"), QString(appDir() + QLatin1Char('/'))},
+        {QStringLiteral("log_path"), logDir()},
+    };
+    for (auto it = options.cbegin(); it != options.cend(); ++it)
+        root.insert(it.key(), it.value());
+    QJsonObject converter{
+        {QStringLiteral("audio"), audioObject(convertBitRate(QSettings().value(kConvert_AudioQuality).toString()))},
+        {QStringLiteral("input"), source},
+        {QStringLiteral("preset"), presetPath(kConvert_AudioFormat)},
+        {QStringLiteral("save_path"), tempDir},
+        {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
+    };
+    // What adding the file learnt of it spares the tool a second probe.
+    if (!sourceFacts.isEmpty())
+        converter.insert(QStringLiteral("source"), sourceFacts);
+    root.insert(QStringLiteral("converter"), converter);
+    root.insert(QStringLiteral("uuid"), jobUuid());
+    return root;
+}
+
+QJsonObject sniffOnlyParams(const QString &url)
+{
+    return withYtDlp({{QStringLiteral("url"), url}, {QStringLiteral("sniff_only"), QStringLiteral("true")}});
+}
+
+QJsonObject playlistParams(const QString &url)
+{
+    QJsonObject downloader{
+        {QStringLiteral("url"), url},
+        {QStringLiteral("playlist"), QStringLiteral("true")},
+        {QStringLiteral("read_cookie"), QStringLiteral("true")},
+    };
+    if (QSettings().value(kProxy_Setting_Enable).toBool())
+        downloader.insert(QStringLiteral("proxy"), proxyParams());
+    return withYtDlp({{QStringLiteral("downloader"), downloader}, {QStringLiteral("log_path"), logDir()}});
+}
+
+QString convertBitRate(const QString &quality)
+{
+    if (!quality.contains(QLatin1String("Kb/s")))
+        return QStringLiteral("origin");
+    QString bitRate = quality;
+    return bitRate.replace(QLatin1String("Kb/s"), QLatin1String("K"));
+}
+
+QString jobUuid()
+{
+    return QUuid::createUuid().toString().mid(1, 8);
+}
+
+QByteArray paramFileBytes(const QJsonObject &params, bool local8Bit)
+{
+    QByteArray json = QJsonDocument(params).toJson(QJsonDocument::Indented);
+    if (!json.endsWith('\n'))
+        json += '\n';
+    return local8Bit ? QString::fromUtf8(json).toLocal8Bit() : json;
+}

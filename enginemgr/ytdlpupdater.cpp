@@ -1,0 +1,263 @@
+#include "enginemgr/ytdlpupdater.h"
+
+#include "app/settingskeys.h"
+#include "enginemgr/cappeddownload.h"
+#include "enginemgr/ytdlpchoice.h"
+#include "enginemgr/ytdlpselftest.h"
+#include "enginemgr/ytdlpstore.h"
+#include "enginemgr/ytdlpusage.h"
+#include "enginemgr/ytdlpverifier.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+// Two runs would race for the same folders and the state file.
+bool sAnyRunning = false;
+} // namespace
+
+QString YtDlpUpdater::defaultReleaseUrl()
+{
+    return kEngine_ReleaseUrl_Standard;
+}
+
+YtDlpUpdater::YtDlpUpdater(QObject *parent)
+    : QObject(parent)
+    , mKeyFile(YtDlpVerifier::defaultKeyFile())
+    , mNetwork(new QNetworkAccessManager(this))
+{
+}
+
+YtDlpUpdater::~YtDlpUpdater()
+{
+    if (mRunning) {
+        discardProgram();
+        sAnyRunning = false;
+    }
+}
+
+void YtDlpUpdater::checkLatest()
+{
+    start(Mode::Check);
+}
+
+void YtDlpUpdater::update(bool automatic)
+{
+    start(automatic ? Mode::Automatic : Mode::Update);
+}
+
+void YtDlpUpdater::cancel()
+{
+    if (mRunning)
+        fail(tr("Stopped."));
+}
+
+CappedDownload *YtDlpUpdater::download(const QUrl &url, qint64 maxBytes, QIODevice *sink)
+{
+    if (mDownload) {
+        // Called from the previous transfer's own signal: it goes once that returns.
+        mDownload->disconnect(this);
+        mDownload->deleteLater();
+    }
+    mDownload = new CappedDownload(mNetwork, this);
+    mDownload->start(url, maxBytes, mLimits.stallMs, sink);
+    return mDownload;
+}
+
+void YtDlpUpdater::start(Mode mode)
+{
+    if (mRunning)
+        return;
+    if (sAnyRunning) {
+        emit finished(false, tr("Another yt-dlp update is already running."));
+        return;
+    }
+    sAnyRunning = mRunning = true;
+    mMode = mode;
+    mRelease = YtDlpRelease();
+    const QUrl url(QSettings().value(kEngine_ReleaseUrl, defaultReleaseUrl()).toString());
+    emit stepChanged(tr("Looking for the newest yt-dlp..."));
+    connect(download(url, mLimits.documentBytes), &CappedDownload::finished, this, &YtDlpUpdater::onDocument);
+}
+
+void YtDlpUpdater::onDocument(bool ok, const QString &error)
+{
+    if (!ok)
+        return fail(error);
+    QString problem;
+    mRelease = YtDlpRelease::fromJson(mDownload->body(), &problem);
+    if (!mRelease.isValid())
+        return fail(problem);
+    emit latestFound(mRelease.version);
+    const YtDlpStore store;
+    if (mMode == Mode::Check)
+        return finish(true, tr("The newest yt-dlp is %1.").arg(mRelease.version));
+    if (!store.current().isEmpty() && YtDlpRelease::compareVersions(mRelease.version, store.current()) <= 0)
+        return finish(true, tr("yt-dlp %1 is up to date.").arg(store.current()));
+    if (mMode == Mode::Automatic && mRelease.version == store.declined())
+        return finish(true, tr("yt-dlp %1 is left out: you returned from it.").arg(mRelease.version));
+    fetchChecksums();
+}
+
+void YtDlpUpdater::fetchChecksums()
+{
+    emit stepChanged(tr("Checking yt-dlp %1...").arg(mRelease.version));
+    connect(download(mRelease.sumsUrl, mLimits.checksumBytes), &CappedDownload::finished, this,
+            [this](bool ok, const QString &error) {
+                if (!ok)
+                    return fail(error);
+                mSums = mDownload->body();
+                fetchSignature();
+            });
+}
+
+void YtDlpUpdater::fetchSignature()
+{
+    connect(download(mRelease.signatureUrl, mLimits.checksumBytes), &CappedDownload::finished, this,
+            [this](bool ok, const QString &error) {
+                if (!ok)
+                    return fail(tr("The release's signature could not be read: %1").arg(error));
+                mSignature = mDownload->body();
+                verify();
+            });
+}
+
+void YtDlpUpdater::verify()
+{
+    mVerifier = new YtDlpVerifier(this);
+    connect(mVerifier, &YtDlpVerifier::finished, this, [this](bool ok, const QString &error) {
+        mVerifier->deleteLater();
+        mVerifier = nullptr;
+        if (!ok)
+            return fail(error);
+        fetchProgram();
+    });
+    mVerifier->verify(mSums, mSignature, mKeyFile);
+}
+
+void YtDlpUpdater::fetchProgram()
+{
+    if (YtDlpRelease::checksumFor(mSums, YtDlpRelease::kProgramAsset).isEmpty())
+        return fail(tr("The release's checksums have no line for %1.").arg(YtDlpRelease::kProgramAsset));
+    const YtDlpStore store;
+    const QString program = store.programPath(mRelease.version);
+    const QString folder = QFileInfo(program).path();
+    mMadeFolder = !QFileInfo::exists(folder);
+    mProgramFile = std::make_unique<QSaveFile>(program);
+    if (!QDir().mkpath(folder) || !mProgramFile->open(QIODevice::WriteOnly))
+        return fail(tr("Cannot write to %1: %2").arg(folder, mProgramFile->errorString()));
+    emit stepChanged(tr("Downloading yt-dlp %1...").arg(mRelease.version));
+    CappedDownload *transfer = download(mRelease.programUrl, mLimits.programBytes, mProgramFile.get());
+    connect(transfer, &CappedDownload::progressed, this, &YtDlpUpdater::progressed);
+    connect(transfer, &CappedDownload::finished, this, &YtDlpUpdater::onProgram);
+}
+
+void YtDlpUpdater::onProgram(bool ok, const QString &error)
+{
+    if (!ok)
+        return fail(error);
+    const QByteArray expected = YtDlpRelease::checksumFor(mSums, YtDlpRelease::kProgramAsset);
+    if (mDownload->sha256Hex() != expected)
+        return fail(tr("The downloaded yt-dlp does not match its published checksum."));
+    mProgramFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                 | QFileDevice::ExeOther);
+    if (!mProgramFile->commit())
+        return fail(tr("Cannot write to %1: %2").arg(QFileInfo(mProgramFile->fileName()).path(),
+                                                      mProgramFile->errorString()));
+    mProgramFile.reset();
+    selfTest();
+}
+
+void YtDlpUpdater::selfTest()
+{
+    emit stepChanged(tr("Trying yt-dlp %1...").arg(mRelease.version));
+    mSelfTest = new YtDlpSelfTest(this);
+    connect(mSelfTest, &YtDlpSelfTest::finished, this, [this](bool ok, const QString &error) {
+        mSelfTest->deleteLater();
+        mSelfTest = nullptr;
+        if (!ok) {
+            YtDlpStore().discard(mRelease.version);
+            return fail(error);
+        }
+        activate();
+    });
+    mSelfTest->run(YtDlpStore().programPath(mRelease.version), mRelease.version);
+}
+
+void YtDlpUpdater::activate()
+{
+    YtDlpStore store;
+    QString error;
+    if (!store.switchTo(mRelease.version, &error)) {
+        store.discard(mRelease.version);
+        return fail(error);
+    }
+    store.prune(YtDlpUsage::versionsInUse(store));
+    emit installed(mRelease.version);
+    if (YtDlpChoice::current().isUserSet())
+        return finish(true, tr("yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.")
+                                .arg(mRelease.version));
+    finish(true, tr("yt-dlp %1 is installed and in use.").arg(mRelease.version));
+}
+
+void YtDlpUpdater::discardProgram()
+{
+    // An uncommitted save file removes its temporary file; an empty new folder goes too.
+    const QString folder = mProgramFile ? QFileInfo(mProgramFile->fileName()).path() : QString();
+    if (mProgramFile)
+        mProgramFile->cancelWriting();
+    mProgramFile.reset();
+    if (mMadeFolder && !folder.isEmpty())
+        QDir().rmdir(folder);
+    mMadeFolder = false;
+}
+
+void YtDlpUpdater::fail(const QString &error)
+{
+    discardProgram();
+    if (mMode == Mode::Check)
+        return finish(false, tr("The newest yt-dlp is not known: %1").arg(error));
+    const QString current = YtDlpStore().current();
+    finish(false, current.isEmpty() ? tr("yt-dlp not updated: %1").arg(error)
+                                    : tr("yt-dlp not updated, %1 stays in use: %2").arg(current, error));
+}
+
+void YtDlpUpdater::finish(bool ok, const QString &message)
+{
+    if (mDownload) {
+        mDownload->disconnect(this);
+        mDownload->deleteLater();
+        mDownload = nullptr;
+    }
+    delete mVerifier;
+    mVerifier = nullptr;
+    delete mSelfTest;
+    mSelfTest = nullptr;
+    mMadeFolder = false;
+    mRunning = false;
+    sAnyRunning = false;
+    qInfo().noquote() << "yt-dlp update:" << message;
+    emit finished(ok, message);
+}
+
+bool YtDlpUpdater::rollBack(QString *message)
+{
+    if (sAnyRunning) {
+        *message = tr("Wait until the running yt-dlp update ends.");
+        return false;
+    }
+    YtDlpStore store;
+    QString error;
+    if (!store.rollBack(&error)) {
+        *message = error;
+        return false;
+    }
+    *message = tr("Back to yt-dlp %1.").arg(store.current());
+    qInfo().noquote() << "yt-dlp update:" << *message;
+    return true;
+}

@@ -1,0 +1,116 @@
+#include "enginemgr/ytdlpverifier.h"
+
+#include "app/appfolders.h"
+#include "engine/operators/toolprogram.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+YtDlpVerifier::YtDlpVerifier(QObject *parent)
+    : QObject(parent)
+{
+}
+
+YtDlpVerifier::~YtDlpVerifier()
+{
+    if (mProcess) {
+        mProcess->disconnect(this);
+        mProcess->kill();
+        mProcess->waitForFinished(1000);
+    }
+    delete mFolder;
+}
+
+QString YtDlpVerifier::defaultKeyFile()
+{
+    return dataFilesDir() + QLatin1String("/keys/yt-dlp-release.key");
+}
+
+QByteArray YtDlpVerifier::dearmor(const QByteArray &key)
+{
+    if (!key.trimmed().startsWith("-----BEGIN"))
+        return key;
+    // Header lines end at the first empty line; the body runs to the "=" checksum or the end line.
+    const QList<QByteArray> lines = key.split('\n');
+    QByteArray base64;
+    bool inBody = false;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (!inBody) {
+            inBody = line.isEmpty() && !base64.isNull();
+            if (line.startsWith("-----BEGIN"))
+                base64 = QByteArray("");
+            continue;
+        }
+        if (line.startsWith('=') || line.startsWith("-----END"))
+            break;
+        base64 += line;
+    }
+    return QByteArray::fromBase64(base64);
+}
+
+void YtDlpVerifier::verify(const QByteArray &sums, const QByteArray &signature, const QString &keyFile)
+{
+    const QString gpgv = QStandardPaths::findExecutable(QStringLiteral("gpgv"));
+    QFile key(keyFile);
+    QByteArray keyBytes;
+    if (key.open(QIODevice::ReadOnly))
+        keyBytes = dearmor(key.readAll());
+    mFolder = new QTemporaryDir;
+    const QString keyring = mFolder->filePath(QStringLiteral("key.gpg"));
+    const QString sumsPath = mFolder->filePath(QStringLiteral("SHA2-256SUMS"));
+    const QString sigPath = mFolder->filePath(QStringLiteral("SHA2-256SUMS.sig"));
+    QString error;
+    if (gpgv.isEmpty())
+        error = tr("gpgv is not installed, so the update cannot be verified (Debian package gpgv).");
+    else if (keyBytes.isEmpty())
+        error = tr("The release key %1 is missing or unreadable.").arg(keyFile);
+    else if (signature.isEmpty())
+        error = tr("The release has no signature.");
+    else if (!mFolder->isValid() || !writeFile(keyring, keyBytes) || !writeFile(sumsPath, sums)
+             || !writeFile(sigPath, signature))
+        error = tr("Could not write temporary files to check the signature.");
+    if (!error.isEmpty()) {
+        QTimer::singleShot(0, this, [this, error] { finish(false, error); });
+        return;
+    }
+    mProcess = new QProcess(this);
+    connect(mProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this](int code, QProcess::ExitStatus status) {
+                const QByteArray out = mProcess->readAllStandardOutput();
+                // gpgv reports VALIDSIG only for a good signature by a key in the keyring.
+                const bool good = status == QProcess::NormalExit && code == 0 && out.contains("[GNUPG:] VALIDSIG ");
+                finish(good, good ? QString() : tr("The signature of the release's checksums is not valid."));
+            });
+    connect(mProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError failure) {
+        if (failure == QProcess::FailedToStart)
+            finish(false, tr("gpgv could not be started: %1").arg(mProcess->errorString()));
+    });
+    mProcess->start(gpgv, {QStringLiteral("--status-fd"), QStringLiteral("1"), QStringLiteral("--keyring"),
+                           keyring, sigPath, sumsPath});
+}
+
+void YtDlpVerifier::finish(bool ok, const QString &error)
+{
+    if (mProcess) {
+        mProcess->disconnect(this);
+        mProcess->deleteLater();
+        mProcess = nullptr;
+    }
+    delete mFolder;
+    mFolder = nullptr;
+    emit finished(ok, error);
+}

@@ -1,0 +1,517 @@
+#include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
+#include "engine/operators/jobparams.h"
+#include "engine/operators/toolprogram.h"
+#include "enginemgr/jsruntime.h"
+#include "enginemgr/ytdlpautoupdate.h"
+#include "enginemgr/ytdlpchoice.h"
+#include "enginemgr/ytdlprelease.h"
+#include "enginemgr/ytdlpstore.h"
+#include "enginemgr/ytdlpupdater.h"
+#include "enginemgr/ytdlpusage.h"
+#include "enginemgr/ytdlpversionprobe.h"
+#include "sdk/process/paramfile.h"
+#include "tests/common/testenvironment.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <csignal>
+
+namespace {
+
+const QString kOld = QStringLiteral("2024.01.01");
+const QString kNew = QStringLiteral("2099.01.01");
+
+// Debian's yt-dlp packed as a release zipapp that calls itself kNew: a real yt-dlp for the
+// self-test, newer than anything installed.
+const char kMakeZipapp[] = R"(
+import os, sys, zipfile
+src = '/usr/lib/python3/dist-packages/yt_dlp'
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'#!/usr/bin/python3\n')
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
+        for root, dirs, files in os.walk(src):
+            dirs[:] = [d for d in dirs if d != '__pycache__']
+            for name in files:
+                if not name.endswith('.py'):
+                    continue
+                path = os.path.join(root, name)
+                arcname = os.path.relpath(path, os.path.dirname(src))
+                data = open(path, 'rb').read()
+                if arcname == 'yt_dlp/version.py':
+                    data = b"__version__ = '" + sys.argv[2].encode() + b"'\nRELEASE_GIT_HEAD = ''\nVARIANT = None\nUPDATE_HINT = None\nCHANNEL = 'stable'\n"
+                z.writestr(arcname, data)
+        z.writestr('__main__.py', 'import sys, yt_dlp\nsys.exit(yt_dlp.main())\n')
+os.chmod(sys.argv[1], 0o755)
+)";
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return true;
+}
+
+QByteArray fileSha256(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// Every file and folder below the store, relative, sorted: shows stray partial files.
+QStringList storeListing()
+{
+    const QString root = YtDlpStore().root();
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+// A managed version that is a small script: it answers --version, and with --hold stays
+// running like a job would.
+void installScript(const QString &version)
+{
+    writeFile(YtDlpStore().programPath(version),
+              "#!/bin/sh\nif [ \"$1\" = --hold ]; then sleep 30; exit 0; fi\necho " + version.toUtf8() + "\n", true);
+}
+
+void makeCurrent(const QString &version)
+{
+    QString error;
+    QVERIFY2(YtDlpStore().switchTo(version, &error), qPrintable(error));
+}
+
+} // namespace
+
+class TestYtDlpUpdater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setToolProgram(qEnvironmentVariable("TUNAVO_BIN_DIR") + QLatin1String("/vidoray-dl"));
+        QVERIFY(mWork.isValid());
+        mGpgHome = mWork.filePath(QStringLiteral("gnupg"));
+        QDir().mkpath(mGpgHome);
+        QFile::setPermissions(mGpgHome, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        run(QStringLiteral("gpg"), gpgArguments({QStringLiteral("--passphrase"), QString(), QStringLiteral("--quick-gen-key"),
+                                                 QStringLiteral("Tunavo test <test@example.invalid>"),
+                                                 QStringLiteral("ed25519"), QStringLiteral("sign"), QStringLiteral("never")}));
+        mKeyFile = mWork.filePath(QStringLiteral("test.key"));
+        QVERIFY(writeFile(mKeyFile, run(QStringLiteral("gpg"), gpgArguments({QStringLiteral("--armor"), QStringLiteral("--export")}))));
+        QVERIFY(QFileInfo(mKeyFile).size() > 100);
+
+        mServed = mWork.filePath(QStringLiteral("served"));
+        QDir().mkpath(mServed);
+        mZipapp = mServed + QLatin1String("/yt-dlp");
+        run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mZipapp, kNew});
+        QVERIFY(QFileInfo(mZipapp).size() > 1024 * 1024);
+
+        mServer.start(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed});
+        QVERIFY(mServer.waitForReadyRead(20000));
+        mPort = mServer.readLine().trimmed().toInt();
+        QVERIFY(mPort > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        mServer.closeWriteChannel();
+        if (!mServer.waitForFinished(5000))
+            mServer.kill();
+        run(QStringLiteral("gpgconf"), {QStringLiteral("--homedir"), mGpgHome, QStringLiteral("--kill"), QStringLiteral("all")});
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        initSettingsDefaults();
+        qunsetenv("TUNAVO_YTDLP");
+        QDir(YtDlpStore().root()).removeRecursively();
+        installScript(kOld);
+        makeCurrent(kOld);
+    }
+
+    void onlyHttpsOrLoopbackIsFollowed_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://github.com/yt-dlp/yt-dlp/releases/download/x/yt-dlp" << true;
+        QTest::newRow("http elsewhere") << "http://github.com/yt-dlp" << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/yt-dlp" << true;
+        QTest::newRow("http localhost") << "http://localhost/yt-dlp" << true;
+        QTest::newRow("http loopback v6") << "http://[::1]/yt-dlp" << true;
+        QTest::newRow("loopback lookalike") << "http://127.0.0.1.example.org/yt-dlp" << false;
+        QTest::newRow("file") << "file:///usr/bin/yt-dlp" << false;
+        QTest::newRow("ftp loopback") << "ftp://127.0.0.1/yt-dlp" << false;
+    }
+
+    void onlyHttpsOrLoopbackIsFollowed()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(YtDlpRelease::isAllowedUrl(QUrl(url)), allowed);
+    }
+
+    void goodUpdateSwitchesAndRollsBack()
+    {
+        publish(QStringLiteral("good"), QString());
+        YtDlpUpdater updater(nullptr);
+        updater.setKeyFile(mKeyFile);
+        QString message;
+        QVERIFY2(runUpdate(updater, &message), qPrintable(message));
+
+        const YtDlpStore store;
+        QCOMPARE(store.current(), kNew);
+        QCOMPARE(store.previous(), kOld);
+        QCOMPARE(fileSha256(store.programPath(kNew)), fileSha256(mZipapp));
+        QCOMPARE(ytdlpOfNextJob(), store.programPath(kNew));
+        QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), kNew,
+                                              kNew + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
+
+        QVERIFY2(YtDlpUpdater::rollBack(&message), qPrintable(message));
+        QCOMPARE(store.current(), kOld);
+        QCOMPARE(ytdlpOfNextJob(), store.programPath(kOld));
+        // The daily check leaves alone what the user went back from.
+        YtDlpUpdater automatic(nullptr);
+        automatic.setKeyFile(mKeyFile);
+        QVERIFY(runUpdate(automatic, &message, true));
+        QCOMPARE(store.current(), kOld);
+    }
+
+    void faultsKeepTheOldVersion_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("bad checksum") << "checksum" << "does not match its published checksum";
+        QTest::newRow("bad signature") << "signature" << "signature";
+        QTest::newRow("foreign key") << "key" << "signature";
+        QTest::newRow("missing signature") << "nosignature" << "SHA2-256SUMS.sig";
+        QTest::newRow("oversized program") << "oversize" << "larger than the allowed";
+        QTest::newRow("program not found") << "404" << "HTTP 404";
+        QTest::newRow("stalled transfer") << "stall" << "stopped sending";
+        QTest::newRow("not https") << "plainhttp" << "not https";
+        QTest::newRow("fails its test run") << "selftest" << "failed its test run";
+    }
+
+    void faultsKeepTheOldVersion()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, says);
+        publish(fault, fault);
+        YtDlpUpdater updater(nullptr);
+        YtDlpUpdater::Limits limits;
+        limits.stallMs = 1500;
+        if (fault == QLatin1String("oversize"))
+            limits.programBytes = 1024 * 1024;
+        updater.setLimits(limits);
+        // yt-dlp's own key did not sign the test's release.
+        updater.setKeyFile(fault == QLatin1String("key")
+                               ? qEnvironmentVariable("TUNAVO_SOURCE_DIR") + QLatin1String("/res/keys/yt-dlp-release.key")
+                               : mKeyFile);
+        QString message;
+        QVERIFY(!runUpdate(updater, &message));
+        QVERIFY2(message.contains(says), qPrintable(message));
+        QVERIFY2(message.contains(kOld), qPrintable(message));
+        QCOMPARE(YtDlpStore().current(), kOld);
+        QCOMPARE(ytdlpOfNextJob(), YtDlpStore().programPath(kOld));
+        QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
+    }
+
+    void versionsInUseAreNotRemoved()
+    {
+        const YtDlpStore store;
+        for (const QString &version : {QStringLiteral("2021.01.01"), QStringLiteral("2022.01.01"),
+                                       QStringLiteral("2023.01.01"), QStringLiteral("2023.06.01")})
+            installScript(version);
+        makeCurrent(QStringLiteral("2023.06.01"));
+        makeCurrent(kOld);
+        // One yt-dlp runs from its folder; one tool job names another in its parameter file.
+        QProcess held;
+        held.start(QStringLiteral("/bin/sh"), {store.programPath(QStringLiteral("2022.01.01")), QStringLiteral("--hold")});
+        QVERIFY(held.waitForStarted());
+        const QString paramFile = mWork.filePath(QStringLiteral("job.json"));
+        QVERIFY(writeFile(paramFile, QJsonDocument(QJsonObject{{QStringLiteral("ytdlp_path"),
+                                                                store.programPath(QStringLiteral("2021.01.01"))}})
+                                         .toJson()));
+        QByteArray toolLine("/opt/tunavo/vidoray-dl");
+        toolLine += '\0' + QFile::encodeName(paramFile);
+
+        QSet<QString> inUse = YtDlpUsage::versionsInUse(store);
+        inUse.unite(YtDlpUsage::versionsIn(store, toolLine));
+        store.prune(inUse);
+        held.kill();
+        held.waitForFinished();
+        QCOMPARE(storeListing(), (QStringList{QStringLiteral("2021.01.01"), QStringLiteral("2021.01.01/yt-dlp"),
+                                              QStringLiteral("2022.01.01"), QStringLiteral("2022.01.01/yt-dlp"),
+                                              QStringLiteral("2023.06.01"), QStringLiteral("2023.06.01/yt-dlp"),
+                                              kOld, kOld + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
+    }
+
+    void userSetYtDlpWins_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("expected");
+        // "managed": the managed program; empty: the tool's own choice (environment, then PATH).
+        QTest::newRow("managed") << "" << "" << "managed";
+        QTest::newRow("setting") << "/opt/yt-dlp" << "" << "/opt/yt-dlp";
+        QTest::newRow("setting over environment") << "/opt/yt-dlp" << "/srv/yt-dlp" << "/opt/yt-dlp";
+        QTest::newRow("environment") << "" << "/srv/yt-dlp" << "";
+    }
+
+    void userSetYtDlpWins()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QSettings().setValue(kTool_YtDlpPath, setting);
+        if (!environment.isEmpty())
+            qputenv("TUNAVO_YTDLP", QFile::encodeName(environment));
+        if (expected == QLatin1String("managed"))
+            expected = YtDlpStore().programPath(kOld);
+        QCOMPARE(ytdlpOfNextJob(), expected);
+        QCOMPARE(YtDlpChoice::current().isUserSet(), !setting.isEmpty() || !environment.isEmpty());
+    }
+
+    void dailyCheckRule_data()
+    {
+        QTest::addColumn<int>("hoursAgo"); // -1: never
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<bool>("userSet");
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<bool>("looks");
+        QTest::newRow("never looked") << -1 << true << false << false << true;
+        QTest::newRow("a day ago") << 25 << true << false << false << true;
+        QTest::newRow("an hour ago") << 1 << true << false << false << false;
+        QTest::newRow("clock set back") << -30 << true << false << false << true;
+        QTest::newRow("turned off") << 25 << false << false << false << false;
+        QTest::newRow("user's yt-dlp") << 25 << true << true << false << false;
+        QTest::newRow("download running") << 25 << true << false << true << false;
+    }
+
+    void dailyCheckRule()
+    {
+        QFETCH(int, hoursAgo);
+        QFETCH(bool, autoUpdate);
+        QFETCH(bool, userSet);
+        QFETCH(bool, downloading);
+        QFETCH(bool, looks);
+        QSettings settings;
+        // Nothing listens there: a look fails at once, and says so.
+        settings.setValue(kEngine_ReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
+        settings.setValue(kEngine_AutoUpdate, autoUpdate);
+        if (userSet)
+            settings.setValue(kTool_YtDlpPath, QStringLiteral("/opt/yt-dlp"));
+        if (hoursAgo != -1) {
+            // -30 stands for a last look 30 hours in the future.
+            const qint64 seconds = hoursAgo == -30 ? -30 * 3600 : qint64(hoursAgo) * 3600;
+            settings.setValue(kEngine_LastCheck, QDateTime::currentDateTimeUtc().addSecs(-seconds).toString(Qt::ISODate));
+        }
+        YtDlpAutoUpdate daily(nullptr);
+        daily.setDownloadsRunning([downloading] { return downloading; });
+        QSignalSpy told(&daily, &YtDlpAutoUpdate::told);
+        QCOMPARE(daily.checkIfDue(), looks);
+        if (!looks)
+            return;
+        QVERIFY(told.wait(30000));
+        QVERIFY(told.first().first().toString().contains(kOld));
+        const QDateTime last = QDateTime::fromString(QSettings().value(kEngine_LastCheck).toString(), Qt::ISODate);
+        QVERIFY(qAbs(last.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+        QVERIFY(!daily.checkIfDue());
+    }
+
+    // The tool hands the runtime to yt-dlp; a script in yt-dlp's place writes down what it got.
+    void toolPassesTheRuntime()
+    {
+        const QString arguments = mWork.filePath(QStringLiteral("arguments.txt"));
+        const QString fake = mWork.filePath(QStringLiteral("fake-yt-dlp"));
+        QVERIFY(writeFile(fake, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(arguments)
+                                    + "'\necho 'vidoray:info {\"title\": \"T\"}'\n", true));
+        const QString paramFile = mWork.filePath(QStringLiteral("sniff.json"));
+        const QJsonObject params{{QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/")},
+                                 {QStringLiteral("sniff_only"), QStringLiteral("true")},
+                                 {QStringLiteral("ytdlp_path"), fake},
+                                 {QStringLiteral("js_runtime"), QStringLiteral("node:/usr/bin/node")}};
+        QCOMPARE(writeParamFile(paramFile, QJsonDocument(params).toJson(QJsonDocument::Compact)), 0);
+        run(toolProgram(), {paramFile});
+        QFile written(arguments);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll().contains("\n--js-runtimes\nnode:/usr/bin/node\n"), "no --js-runtimes");
+    }
+
+    // Last: the runtime found stays known to the jobs for the rest of the process.
+    void jsRuntimeRule_data()
+    {
+        QTest::addColumn<QString>("onPath");
+        QTest::addColumn<QString>("ytdlp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("deno first") << "deno node20 qjs" << "2025.11.12" << "deno";
+        QTest::newRow("node 20") << "node20 qjs" << "2025.11.12" << "node";
+        QTest::newRow("node too old") << "node18 qjs" << "2026.01.05" << "quickjs";
+        QTest::newRow("nothing fits") << "node18" << "2025.11.12" << "";
+        QTest::newRow("yt-dlp too old") << "deno" << "2025.10.22" << "";
+    }
+
+    void jsRuntimeRule()
+    {
+        QFETCH(QString, onPath);
+        QFETCH(QString, ytdlp);
+        QFETCH(QString, expected);
+        const QString bin = mWork.filePath(QStringLiteral("bin-") + QString::fromLatin1(QTest::currentDataTag()));
+        for (const QString &runtime : onPath.split(QLatin1Char(' '))) {
+            const QString name = runtime.startsWith(QLatin1String("node")) ? QStringLiteral("node") : runtime;
+            const QByteArray version = runtime == QLatin1String("node18") ? "v18.19.0" : "v20.11.1";
+            QVERIFY(writeFile(bin + QLatin1Char('/') + name, "#!/bin/sh\necho " + version + "\n", true));
+        }
+        QDir().mkpath(bin);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        JsRuntime runtime(nullptr);
+        QSignalSpy searched(&runtime, &JsRuntime::searched);
+        runtime.search();
+        QVERIFY(searched.wait(10000));
+        qputenv("PATH", path);
+
+        installScript(ytdlp);
+        makeCurrent(ytdlp);
+        const QString found = downloadParams(QStringLiteral("https://example.org/"), {}, mWork.path())
+                                  .value(QLatin1String("js_runtime"))
+                                  .toString();
+        QCOMPARE(found.section(QLatin1Char(':'), 0, 0), expected);
+        if (!expected.isEmpty())
+            QVERIFY(found.startsWith(expected + QLatin1Char(':') + bin + QLatin1Char('/')));
+    }
+
+    void versionProbeAnswersOnceAndLetsGoOfAHangingYtDlp()
+    {
+        const QString answering = mWork.filePath(QStringLiteral("probe/answering/yt-dlp"));
+        QVERIFY(writeFile(answering, "#!/bin/sh\necho 2025.10.22\n", true));
+        YtDlpVersionProbe probe(nullptr);
+        QSignalSpy probed(&probe, &YtDlpVersionProbe::probed);
+        probe.probe(answering);
+        QVERIFY(probed.wait(10000));
+        QCOMPARE(probed.first().at(1).toString(), QStringLiteral("2025.10.22"));
+        QCOMPARE(YtDlpChoice::knownVersion(answering), QStringLiteral("2025.10.22"));
+
+        // Quitting while a yt-dlp hangs ends it and waits for nothing.
+        const QString pidFile = mWork.filePath(QStringLiteral("probe/hanging.pid"));
+        const QString hanging = mWork.filePath(QStringLiteral("probe/hanging/yt-dlp"));
+        QVERIFY(writeFile(hanging, "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 60\n", true));
+        auto *stuck = new YtDlpVersionProbe(nullptr);
+        stuck->probe(hanging);
+        QTRY_VERIFY(QFileInfo(pidFile).size() > 0);
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+        delete stuck;
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 10000);
+    }
+
+private:
+    QStringList gpgArguments(const QStringList &more) const
+    {
+        return QStringList{QStringLiteral("--homedir"), mGpgHome, QStringLiteral("--batch"), QStringLiteral("--yes")} + more;
+    }
+
+    QString served(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path);
+    }
+
+    // A release of kNew under /<name>/, spoilt by fault.
+    void publish(const QString &name, const QString &fault)
+    {
+        const QString folder = mServed + QLatin1Char('/') + name;
+        // A signed program that knows its version and nothing else.
+        const QString broken = folder + QLatin1String("/yt-dlp");
+        if (fault == QLatin1String("selftest"))
+            QVERIFY(writeFile(broken, "#!/bin/sh\necho " + kNew.toUtf8() + "\nexit 1\n"));
+        QByteArray hash = fileSha256(fault == QLatin1String("selftest") ? broken : mZipapp);
+        if (fault == QLatin1String("checksum"))
+            hash = QCryptographicHash::hash("another program", QCryptographicHash::Sha256).toHex();
+        const QByteArray sums = hash + "  yt-dlp\n" + QByteArray(64, 'a') + "  yt-dlp.exe\n";
+        QVERIFY(writeFile(folder + QLatin1String("/SHA2-256SUMS"), sums));
+        run(QStringLiteral("gpg"), gpgArguments({QStringLiteral("--detach-sign"), QStringLiteral("-o"),
+                                                 folder + QLatin1String("/SHA2-256SUMS.sig"),
+                                                 folder + QLatin1String("/SHA2-256SUMS")}));
+        if (fault == QLatin1String("signature"))
+            QVERIFY(writeFile(folder + QLatin1String("/SHA2-256SUMS"), sums + hash + "  yt-dlp_linux\n"));
+
+        QString program = served(QStringLiteral("yt-dlp"));
+        if (fault == QLatin1String("404"))
+            program = served(name + QLatin1String("/missing-yt-dlp"));
+        else if (fault == QLatin1String("selftest"))
+            program = served(name + QLatin1String("/yt-dlp"));
+        else if (fault == QLatin1String("stall"))
+            program = served(QStringLiteral("hang/yt-dlp"));
+        else if (fault == QLatin1String("plainhttp"))
+            program = QStringLiteral("http://example.org/yt-dlp");
+        QJsonArray assets{QJsonObject{{QStringLiteral("name"), QStringLiteral("yt-dlp")},
+                                      {QStringLiteral("browser_download_url"), program}},
+                          QJsonObject{{QStringLiteral("name"), QStringLiteral("SHA2-256SUMS")},
+                                      {QStringLiteral("browser_download_url"), served(name + QLatin1String("/SHA2-256SUMS"))}}};
+        if (fault != QLatin1String("nosignature")) {
+            assets.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("SHA2-256SUMS.sig")},
+                                      {QStringLiteral("browser_download_url"),
+                                       served(name + QLatin1String("/SHA2-256SUMS.sig"))}});
+        }
+        const QJsonObject document{{QStringLiteral("tag_name"), kNew}, {QStringLiteral("assets"), assets}};
+        QVERIFY(writeFile(folder + QLatin1String("/latest.json"), QJsonDocument(document).toJson()));
+        QSettings().setValue(kEngine_ReleaseUrl, served(name + QLatin1String("/latest.json")));
+    }
+
+    bool runUpdate(YtDlpUpdater &updater, QString *message, bool automatic = false)
+    {
+        if (updater.isRunning())
+            return false;
+        QSignalSpy finished(&updater, &YtDlpUpdater::finished);
+        updater.update(automatic);
+        if (!finished.wait(180000))
+            return false;
+        *message = finished.first().at(1).toString();
+        return finished.first().at(0).toBool();
+    }
+
+    static QString ytdlpOfNextJob()
+    {
+        return downloadParams(QStringLiteral("https://example.org/"), {}, QDir::tempPath())
+            .value(QLatin1String("ytdlp_path"))
+            .toString();
+    }
+
+    QTemporaryDir mWork;
+    QString mGpgHome;
+    QString mKeyFile;
+    QString mServed;
+    QString mZipapp;
+    QProcess mServer;
+    int mPort = 0;
+};
+
+TUNAVO_TEST_MAIN_CORE(TestYtDlpUpdater)
+#include "tst_ytdlpupdater.moc"
