@@ -131,6 +131,9 @@ private slots:
         mPage.reset();
         mMgr->pauseAllConversions();
         QTRY_COMPARE_WITH_TIMEOUT(mMgr->runningConversions(), 0, 15000);
+        // The page's last save goes to the list writer's thread: it must be on disk before the
+        // next case removes the list, or it lands afterwards and brings this case's rows along.
+        mMgr->waitForSaves();
         mMgr.reset();
     }
 
