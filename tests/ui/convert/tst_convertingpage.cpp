@@ -13,6 +13,7 @@
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
 #include "tests/common/testenvironment.h"
+#include "tests/convert/mediawithunknownfacts.h"
 #include "tests/ui/convert/convertmedia.h"
 #include "tests/ui/convert/modalanswerer.h"
 #include "tests/ui/convert/taskcreationwatch.h"
@@ -176,6 +177,28 @@ private slots:
         QCOMPARE(mPage->taskModel()->rowCount(), 1);
         QCOMPARE(QFileInfo(mPage->taskModel()->taskAt(0)->mUrl).fileName(), QStringLiteral("two.mp4"));
         QVERIFY(!failedList());
+    }
+
+    // A WavPack file without a length and a tracker module have no bit rate: they are listed,
+    // what is not known reads "Unknown", and nothing is reported as failed.
+    void filesWithUnknownFactsAreListed()
+    {
+        const QString wavPack = mMedia->path(QStringLiteral("pipe.wv"));
+        const QString module = mMedia->path(QStringLiteral("tone.s3m"));
+        QVERIFY(writeLengthlessWavPack(wavPack, 2));
+        QVERIFY(writeTrackerModule(module));
+        mPage->addFiles({wavPack, module});
+        QTRY_VERIFY_WITH_TIMEOUT(!mPage->perfilesDialog()->isBusy(), 60000);
+        QVERIFY(!failedList());
+        QCOMPARE(mPage->taskModel()->rowCount(), 2);
+
+        const QStringList facts = mPage->taskModel()->rowData(mMgr->convertingTasks().at(0))->details;
+        QCOMPARE(facts.value(0), QStringLiteral("Unknown")); // length
+        QCOMPARE(facts.value(2), QStringLiteral("WV"));
+        QCOMPARE(facts.value(3), QStringLiteral("Unknown")); // bit rate
+        const QStringList moduleFacts = mPage->taskModel()->rowData(mMgr->convertingTasks().at(1))->details;
+        QCOMPARE(moduleFacts.value(0), QStringLiteral("00:00:01"));
+        QCOMPARE(moduleFacts.value(2), QStringLiteral("S3M"));
     }
 
     void probeWithoutStreamsIsListedAsFailed()
