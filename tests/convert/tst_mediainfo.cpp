@@ -1,6 +1,8 @@
 #include "convert/mediainfo.h"
 #include "tests/common/testenvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -183,6 +185,21 @@ private slots:
         const QByteArray stored =
             mediaInfoBytes(buildMediaInfo(QStringLiteral("/m/song.mp3"), QJsonDocument::fromJson(probe).object(), QImage()));
         QCOMPARE(mediaInfoValue(stored, QStringLiteral("duration")), duration);
+    }
+
+    // The tool paces its progress by the facts' length: the sound's, as the pages show it.
+    void factsForTheToolCarryTheSoundsLength()
+    {
+        const QJsonObject probe = QJsonDocument::fromJson(ffmpeg71Mp3WithCover()).object();
+        QFile file(QDir::homePath() + QLatin1String("/With cover: song.mp3"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(49247, '\0')) == 49247); // the size probed
+        file.close();
+        const QJsonObject facts = conversionSourceFacts(file.fileName(), probe);
+        const QJsonObject format = facts.value(QLatin1String("format")).toObject();
+        QCOMPARE(format.value(QLatin1String("duration")).toString(), QStringLiteral("3.030204"));
+        QCOMPARE(format.value(QLatin1String("bit_rate")).toString(), QStringLiteral("128000"));
+        QCOMPARE(facts.value(QLatin1String("streams")).toArray().size(), 2);
     }
 
     void buildsTheMessage_data()
