@@ -7,11 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kUnknownBitRate = -2;
-constexpr int kEmptySize = -3;
 constexpr double kShortestStream = 0.1;
+// How the record stores a fact the probe did not know; the pages show it translated.
+const char kUnknownFact[] = "Unknow";
 
 QString twoDigits(qint64 value)
 {
@@ -59,6 +61,24 @@ QString typedValue(const QByteArray &mediaInfo, const char *key)
     return message.value(QLatin1String("msg")).toObject().value(QLatin1String(key)).toVariant().toString();
 }
 
+QString shownFact(const QString &stored)
+{
+    if (stored == QLatin1String(kUnknownFact))
+        return QCoreApplication::translate("MediaSniffOperator", "Unknown");
+    return stored;
+}
+
+bool isAttachedPicture(const QJsonObject &stream)
+{
+    return stream.value(QLatin1String("disposition")).toObject().value(QLatin1String("attached_pic")).toInt() == 1;
+}
+
+// A length of zero is FFmpeg's way of not knowing it.
+bool isKnownDuration(const QJsonValue &seconds)
+{
+    return seconds.toString().toDouble() > 0;
+}
+
 } // namespace
 
 bool hasStreamsArray(const QJsonObject &probe)
@@ -75,12 +95,33 @@ MediaStreams mediaStreamsOf(const QJsonObject &probe)
         if (stream.value(QLatin1String("duration")).toString().toDouble() <= kShortestStream)
             continue;
         const QString kind = stream.value(QLatin1String("codec_type")).toString();
-        if (kind == QLatin1String("video"))
+        if (kind == QLatin1String("video") && !isAttachedPicture(stream))
             streams.hasVideo = true;
         else if (kind == QLatin1String("audio"))
             streams.hasAudio = true;
     }
     return streams;
+}
+
+bool hasAudioStream(const QJsonObject &probe)
+{
+    const QJsonArray list = probe.value(QLatin1String("streams")).toArray();
+    return std::any_of(list.begin(), list.end(), [](const QJsonValue &stream) {
+        return stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio");
+    });
+}
+
+QString mediaDurationSeconds(const QJsonObject &probe)
+{
+    const QJsonArray list = probe.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue &value : list) {
+        const QJsonObject stream = value.toObject();
+        if (stream.value(QLatin1String("codec_type")).toString() == QLatin1String("audio")
+            && isKnownDuration(stream.value(QLatin1String("duration"))))
+            return stream.value(QLatin1String("duration")).toString();
+    }
+    const QJsonValue container = probe.value(QLatin1String("format")).toObject().value(QLatin1String("duration"));
+    return isKnownDuration(container) ? container.toString() : QString();
 }
 
 QString mediaDurationText(const QString &seconds)
@@ -137,11 +178,13 @@ QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &pr
         streams.append(kept);
     }
     QJsonObject keptFormat;
-    for (const char *key : {"duration", "bit_rate"}) {
-        const QJsonValue field = format.value(QLatin1String(key));
-        if (!field.isUndefined())
-            keptFormat.insert(QLatin1String(key), field);
-    }
+    // The tool paces its progress by this length: the sound's, not a cover picture's.
+    const QString seconds = mediaDurationSeconds(probe);
+    if (!seconds.isEmpty())
+        keptFormat.insert(QStringLiteral("duration"), seconds);
+    const QJsonValue bitRate = format.value(QLatin1String("bit_rate"));
+    if (!bitRate.isUndefined())
+        keptFormat.insert(QStringLiteral("bit_rate"), bitRate);
     return {{QStringLiteral("format"), keptFormat},
             {QStringLiteral("streams"), streams},
             {QStringLiteral("file_size"), QString::number(file.size())},
@@ -152,28 +195,21 @@ QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, co
                            const QSize &thumbnailSize)
 {
     const QJsonObject format = probe.value(QLatin1String("format")).toObject();
-    int code = 0;
-
+    // Tracker modules and lengthless WavPack files have no bit rate, and convert all the same.
     QString quality = mediaQualityText(format.value(QLatin1String("bit_rate")).toString());
-    if (quality.isEmpty()) {
-        quality = QStringLiteral("Unknow");
-        code = kUnknownBitRate;
-    }
-    QString size = mediaSizeText(format.value(QLatin1String("size")).toString());
-    if (size.isEmpty()) {
-        size = QStringLiteral("Unknow");
-        code = kEmptySize;
-    }
+    if (quality.isEmpty())
+        quality = QLatin1String(kUnknownFact);
+    const QString seconds = mediaDurationSeconds(probe);
 
     QJsonObject msg{
         {QStringLiteral("format"), QFileInfo(filePath).suffix().toUpper()},
-        {QStringLiteral("duration"), mediaDurationText(format.value(QLatin1String("duration")).toString())},
+        {QStringLiteral("duration"), seconds.isEmpty() ? QLatin1String(kUnknownFact) : mediaDurationText(seconds)},
         {QStringLiteral("quality"), quality},
-        {QStringLiteral("size"), size},
+        {QStringLiteral("size"), mediaSizeText(format.value(QLatin1String("size")).toString())},
         {QStringLiteral("thumbnail"), thumbnailSize.isValid() && !cover.isNull() && cover.size() != thumbnailSize
                                           ? jpegBase64(cover, thumbnailSize)
                                           : pngBase64(cover)},
-        {QStringLiteral("ret_code"), code},
+        {QStringLiteral("ret_code"), hasAudioStream(probe) ? 0 : kMediaWithoutAudio},
     };
     const QJsonObject source = conversionSourceFacts(filePath, probe);
     if (!source.isEmpty())
@@ -198,12 +234,12 @@ int mediaInfoCode(const QByteArray &mediaInfo)
 
 QString mediaInfoDuration(const QByteArray &mediaInfo)
 {
-    return typedValue(mediaInfo, "duration");
+    return shownFact(typedValue(mediaInfo, "duration"));
 }
 
 QString mediaInfoSize(const QByteArray &mediaInfo)
 {
-    return typedValue(mediaInfo, "size");
+    return shownFact(typedValue(mediaInfo, "size"));
 }
 
 QString mediaInfoFormat(const QByteArray &mediaInfo)
@@ -213,7 +249,7 @@ QString mediaInfoFormat(const QByteArray &mediaInfo)
 
 QString mediaInfoQuality(const QByteArray &mediaInfo)
 {
-    return typedValue(mediaInfo, "quality");
+    return shownFact(typedValue(mediaInfo, "quality"));
 }
 
 QString mediaInfoThumbnail(const QByteArray &mediaInfo)

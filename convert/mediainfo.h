@@ -14,10 +14,21 @@ struct MediaStreams
     bool hasAudio = false;
 };
 
+// The result code of a probed file that has no sound to convert; 0 when it has.
+inline constexpr int kMediaWithoutAudio = -4;
+
 // Kinds of the streams that last longer than 0.1 s (shorter or untimed ones are cover
-// pictures, chapters and the like).
+// pictures, chapters and the like); an attached cover picture is never video, whatever length
+// FFmpeg gives it.
 MediaStreams mediaStreamsOf(const QJsonObject &probe);
 bool hasStreamsArray(const QJsonObject &probe);
+// Whether any stream is sound, timed or not: a WavPack written to a pipe has no length, and
+// it converts all the same.
+bool hasAudioStream(const QJsonObject &probe);
+// The length in seconds as ffprobe writes it: the first audio stream's, else the container's,
+// never a picture's (FFmpeg 7 may list the cover first, with a length of its own). Empty when
+// neither is known.
+QString mediaDurationSeconds(const QJsonObject &probe);
 
 // "hh:mm:ss" of the whole seconds; hours keep counting past 24; missing reads 00:00:00.
 QString mediaDurationText(const QString &seconds);
@@ -27,15 +38,18 @@ QString mediaQualityText(const QString &bitRate);
 // the translated "Unknown" when missing, zero or not a number.
 QString mediaSizeText(const QString &bytes);
 
-// What a conversion needs of the probe, in ffprobe's own shape (format duration and bit rate;
-// each stream's index, type, codec, bit rate and cover flag), with the file's size and time of
-// change as probed. The tool takes these while the file is unchanged instead of probing it a
-// second time. Empty when the file is no longer the one probed.
+// What a conversion needs of the probe, in ffprobe's own shape (format duration, which holds
+// mediaDurationSeconds, and bit rate; each stream's index, type, codec, bit rate and cover
+// flag), with the file's size and time of change as probed. The tool takes these while the
+// file is unchanged instead of probing it a second time. Empty when the file is no longer the
+// one probed.
 QJsonObject conversionSourceFacts(const QString &filePath, const QJsonObject &probe);
 
 // Builds the whole {"type": "mediainfo", "msg": {...}} message of a probed file; "source" holds
-// the conversion's facts. With a valid thumbnailSize the picture is stored at that size, as
-// mediaInfoWithThumbnailSize stores it; otherwise as it is, in PNG.
+// the conversion's facts. A fact the probe does not know (length, bit rate) is stored as
+// "Unknow" and is no reason to refuse the file: only a file without sound gets a nonzero
+// "ret_code" (kMediaWithoutAudio). With a valid thumbnailSize the picture is stored at that
+// size, as mediaInfoWithThumbnailSize stores it; otherwise as it is, in PNG.
 QJsonObject buildMediaInfo(const QString &filePath, const QJsonObject &probe, const QImage &cover,
                            const QSize &thumbnailSize = QSize());
 QByteArray mediaInfoBytes(const QJsonObject &message);
@@ -45,7 +59,7 @@ QString mediaInfoValue(const QByteArray &mediaInfo, const QString &key);
 int mediaInfoCode(const QByteArray &mediaInfo);
 
 // The facts the convert pages show: empty text unless the record's "type" is "mediainfo" and
-// the entry is there.
+// the entry is there; a fact stored as unknown reads as the translated "Unknown".
 QString mediaInfoDuration(const QByteArray &mediaInfo);
 QString mediaInfoSize(const QByteArray &mediaInfo);
 QString mediaInfoFormat(const QByteArray &mediaInfo);

@@ -45,7 +45,6 @@ private:
     void runStillFrame(const QStringList &arguments);
     void onStillFrameEnded();
     void startProbe();
-    void parseProbe(const QByteArray &output);
     QStringList secondFrameArguments() const;
     void finish();
     void describe();

@@ -8,6 +8,7 @@
 #include "sdk/process/procstat.h"
 #include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
+#include "tests/convert/mediawithunknownfacts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,6 +83,9 @@ private slots:
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("anoisesrc=duration=600:sample_rate=44100"))
                           + QStringList{QStringLiteral("-b:a"), QStringLiteral("32k"),
                                         source(QStringLiteral("long.mp3"))}));
+        // Neither length nor bit rate known to the probe: converted all the same.
+        QVERIFY(writeLengthlessWavPack(source(QStringLiteral("pipe.wv")), 3));
+        QVERIFY(writeTrackerModule(source(QStringLiteral("tone.s3m"))));
         QFile text(source(QStringLiteral("notes.mp3")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not audio at all\n");
@@ -100,7 +104,7 @@ private slots:
         QTest::addColumn<QString>("quality");
         QTest::addColumn<QString>("codec");
         QTest::addColumn<int>("bitRate");
-        for (const char *name : {"song.mp3", "tune.m4a", "clip.mp4"}) {
+        for (const char *name : {"song.mp3", "tune.m4a", "clip.mp4", "pipe.wv", "tone.s3m"}) {
             QTest::addRow("%s to MP3 320K", name) << QString::fromLatin1(name) << QStringLiteral("MP3")
                                                   << QStringLiteral("320Kb/s") << QStringLiteral("mp3") << 320000;
             QTest::addRow("%s to M4A 128K", name) << QString::fromLatin1(name) << QStringLiteral("M4A")
@@ -127,6 +131,7 @@ private slots:
         QSignalSpy probed(&probe, &MediaSniffOperator::operatorFinished);
         probe.start();
         QTRY_COMPARE_WITH_TIMEOUT(probed.size(), 1, 60000);
+        QCOMPARE(task->mStatus, int(Preprocessed));
         const int factsBefore = factsTaken();
         mManager->addConvertTask(task);
         QSignalSpy converted(mManager.get(), &SniffMgr::mgrAddDownloadedTask_c);

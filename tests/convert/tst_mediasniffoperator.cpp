@@ -4,11 +4,13 @@
 #include "engine/tasks/taskstatus.h"
 #include "tests/common/ffmpegfixture.h"
 #include "tests/common/testenvironment.h"
+#include "tests/convert/mediawithunknownfacts.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 
 class TestMediaSniffOperator : public QObject
 {
@@ -35,6 +37,16 @@ private slots:
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=duration=0.05")) + QStringList{file(QStringLiteral("blip.wav"))}));
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("color=c=blue:s=64x64:d=1"))
                           + QStringList{QStringLiteral("-frames:v"), QStringLiteral("1"), file(QStringLiteral("picture.png"))}));
+        QVERIFY(runFfmpeg(lavfi(QStringLiteral("testsrc=duration=2:size=160x120:rate=10"))
+                          + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), file(QStringLiteral("silent.mp4"))}));
+        QVERIFY(writeLengthlessWavPack(file(QStringLiteral("pipe.wv")), 3));
+        const QJsonObject wavPack = probedFormat(file(QStringLiteral("pipe.wv")));
+        QCOMPARE(wavPack.value(QLatin1String("format_name")).toString(), QStringLiteral("wv"));
+        QVERIFY(!wavPack.contains(QLatin1String("duration")));
+        QVERIFY(!wavPack.contains(QLatin1String("bit_rate")));
+        QVERIFY(writeTrackerModule(file(QStringLiteral("tone.s3m"))));
+        QCOMPARE(probedFormat(file(QStringLiteral("tone.s3m"))).value(QLatin1String("format_name")).toString(),
+                 QStringLiteral("libopenmpt"));
         QFile text(file(QStringLiteral("notes.mp3")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("these are not the sounds you are looking for\n");
@@ -46,24 +58,37 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("duration");
-        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("quality"); // a pattern of the whole text
         QTest::addColumn<QSize>("cover");
         const QSize frame(200, 120);
         const QSize defaultCover = QImage(QStringLiteral(":/tunavo-icon/default_cover.jpg")).size();
+        const QString known = QStringLiteral("\\d+Kb/s");
         QTest::newRow("mp3 with cover") << QStringLiteral("With cover: song.mp3") << int(Preprocessed)
                                         << QStringLiteral("MP3") << QStringLiteral("00:00:03")
-                                        << QString() << frame;
+                                        << QStringLiteral("1\\d\\dKb/s") << frame;
         QTest::newRow("m4a") << QStringLiteral("tune.m4a") << int(Preprocessed) << QStringLiteral("M4A")
-                             << QStringLiteral("00:00:02") << QString() << QSize(0, 0); // no picture at all
+                             << QStringLiteral("00:00:02") << known << QSize(0, 0); // no picture at all
         QTest::newRow("video named like an option") << QStringLiteral("-clip.mp4") << int(Preprocessed)
                                                     << QStringLiteral("MP4") << QStringLiteral("00:00:03")
-                                                    << QString() << frame;
+                                                    << known << frame;
         QTest::newRow("stream under 0.1 s") << QStringLiteral("blip.wav") << int(Preprocessed)
                                             << QStringLiteral("WAV") << QStringLiteral("00:00:00")
-                                            << QString() << defaultCover;
-        QTest::newRow("no bit rate") << QStringLiteral("picture.png") << int(PreprocessFailed)
-                                     << QStringLiteral("PNG") << QStringLiteral("00:00:00")
-                                     << QStringLiteral("Unknow") << defaultCover;
+                                            << known << defaultCover;
+        // Unknown facts are shown as unknown, and the file is taken all the same.
+        QTest::newRow("WavPack without a length") << QStringLiteral("pipe.wv") << int(Preprocessed)
+                                                  << QStringLiteral("WV") << QStringLiteral("Unknow")
+                                                  << QStringLiteral("Unknow") << defaultCover;
+        // FFmpeg 5.1 derives a container bit rate from the size, 7.1 gives none.
+        QTest::newRow("tracker module") << QStringLiteral("tone.s3m") << int(Preprocessed)
+                                        << QStringLiteral("S3M") << QStringLiteral("00:00:01")
+                                        << QStringLiteral("\\d+Kb/s|Unknow") << QSize(0, 0);
+        // Only a file without sound is refused.
+        QTest::newRow("picture") << QStringLiteral("picture.png") << int(PreprocessFailed)
+                                 << QStringLiteral("PNG") << QStringLiteral("Unknow")
+                                 << QStringLiteral("Unknow") << defaultCover;
+        QTest::newRow("video without sound") << QStringLiteral("silent.mp4") << int(PreprocessFailed)
+                                             << QStringLiteral("MP4") << QStringLiteral("00:00:02")
+                                             << known << frame;
     }
 
     void probes()
@@ -91,10 +116,9 @@ private slots:
         QCOMPARE(task.mStatus, status);
         QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("format")), format);
         QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("duration")), duration);
-        if (!quality.isEmpty())
-            QCOMPARE(mediaInfoValue(task.mMediaInfo, QStringLiteral("quality")), quality);
-        else
-            QVERIFY(mediaInfoValue(task.mMediaInfo, QStringLiteral("quality")).endsWith(QLatin1String("Kb/s")));
+        const QString shownQuality = mediaInfoValue(task.mMediaInfo, QStringLiteral("quality"));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(quality)).match(shownQuality).hasMatch(),
+                 qPrintable(shownQuality));
         QImage picture;
         picture.loadFromData(QByteArray::fromBase64(
             mediaInfoValue(task.mMediaInfo, QStringLiteral("thumbnail")).toLatin1()));

@@ -332,7 +332,6 @@ void ConvertingPage::onClickPauseResume(SniffTask *task)
 
 void ConvertingPage::queueTasks(const QList<SniffTask *> &tasks)
 {
-    const QList<SniffTask *> current = mgr->convertingTasks();
     for (SniffTask *task : tasks) {
         // The manager starts whatever it is given: a queued or running conversion is never
         // handed over again, and neither is a task that left the list while the dialog was up.

@@ -6,6 +6,7 @@
 #include "engine/tasks/snifftask.h"
 #include "engine/tasks/taskstatus.h"
 #include "tests/common/testenvironment.h"
+#include "tests/convert/mediawithunknownfacts.h"
 #include "tests/ui/convert/convertmedia.h"
 #include "tests/ui/convert/modalanswerer.h"
 #include "tests/ui/convert/taskcreationwatch.h"
@@ -131,6 +132,9 @@ private slots:
         mPage.reset();
         mMgr->pauseAllConversions();
         QTRY_COMPARE_WITH_TIMEOUT(mMgr->runningConversions(), 0, 15000);
+        // The page's last save goes to the list writer's thread: it must be on disk before the
+        // next case removes the list, or it lands afterwards and brings this case's rows along.
+        mMgr->waitForSaves();
         mMgr.reset();
     }
 
@@ -173,6 +177,28 @@ private slots:
         QCOMPARE(mPage->taskModel()->rowCount(), 1);
         QCOMPARE(QFileInfo(mPage->taskModel()->taskAt(0)->mUrl).fileName(), QStringLiteral("two.mp4"));
         QVERIFY(!failedList());
+    }
+
+    // A WavPack file without a length and a tracker module have no bit rate: they are listed,
+    // what is not known reads "Unknown", and nothing is reported as failed.
+    void filesWithUnknownFactsAreListed()
+    {
+        const QString wavPack = mMedia->path(QStringLiteral("pipe.wv"));
+        const QString module = mMedia->path(QStringLiteral("tone.s3m"));
+        QVERIFY(writeLengthlessWavPack(wavPack, 2));
+        QVERIFY(writeTrackerModule(module));
+        mPage->addFiles({wavPack, module});
+        QTRY_VERIFY_WITH_TIMEOUT(!mPage->perfilesDialog()->isBusy(), 60000);
+        QVERIFY(!failedList());
+        QCOMPARE(mPage->taskModel()->rowCount(), 2);
+
+        const QStringList facts = mPage->taskModel()->rowData(mMgr->convertingTasks().at(0))->details;
+        QCOMPARE(facts.value(0), QStringLiteral("Unknown")); // length
+        QCOMPARE(facts.value(2), QStringLiteral("WV"));
+        QCOMPARE(facts.value(3), QStringLiteral("Unknown")); // bit rate
+        const QStringList moduleFacts = mPage->taskModel()->rowData(mMgr->convertingTasks().at(1))->details;
+        QCOMPARE(moduleFacts.value(0), QStringLiteral("00:00:01"));
+        QCOMPARE(moduleFacts.value(2), QStringLiteral("S3M"));
     }
 
     void probeWithoutStreamsIsListedAsFailed()

@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("probed") << QByteArray(R"({"type":"mediainfo","msg":{"duration":"00:03:35","size":"8.2MB","format":"MP4","quality":"320Kb/s"}})")
                                 << QStringList{QStringLiteral("00:03:35"), QStringLiteral("8.2MB"), QStringLiteral("MP4"),
                                                QStringLiteral("320Kb/s")};
+        QTest::newRow("facts the probe did not know")
+            << QByteArray(R"({"type":"mediainfo","msg":{"duration":"Unknow","size":"60.2KB","format":"WV","quality":"Unknow"}})")
+            << QStringList{QStringLiteral("Unknown"), QStringLiteral("60.2KB"), QStringLiteral("WV"),
+                           QStringLiteral("Unknown")};
         QTest::newRow("no record") << QByteArray() << QStringList{QString(), QString(), QString(), QString()};
         QTest::newRow("another line") << QByteArray(R"({"type":"sniff","msg":{"duration":"00:03:35"}})")
                                       << QStringList{QString(), QString(), QString(), QString()};
