@@ -114,6 +114,7 @@ private slots:
     void initTestCase()
     {
         setToolProgram(qEnvironmentVariable("TUNAVO_BIN_DIR") + QLatin1String("/vidoray-dl"));
+        YtDlpChoice::installAsJobEngine(); // as the window does at start
         QVERIFY(mWork.isValid());
         mGpgHome = mWork.filePath(QStringLiteral("gnupg"));
         QDir().mkpath(mGpgHome);
