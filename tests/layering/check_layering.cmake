@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Checks the architecture in the link lines that layering.txt records (cmake -P, with
 # LAYERING_FILE set): libraries below the UI link no widgets, and only the one that decodes
 # pictures (the media probe's still frames) links Qt's picture module; no library links itself

@@ -21,11 +21,16 @@ class TestQuitSignals : public QObject
         return files;
     }
 
+    static QString settingsFile()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               + QStringLiteral("/Brambleworks/Tunavo.conf");
+    }
+
     static bool windowIsUp()
     {
         // The window writes firstLaunch while it is built.
-        QFile settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                       + QStringLiteral("/Brambleworks/Tunavo.conf"));
+        QFile settings(settingsFile());
         return settings.open(QIODevice::ReadOnly) && settings.readAll().contains("firstLaunch=true");
     }
 
@@ -43,6 +48,8 @@ private slots:
         QFETCH(int, signalNumber);
         for (const QString &file : listFiles())
             QFile::remove(file);
+        // The previous start's settings would report this window up before it is.
+        QFile::remove(settingsFile());
         QProcess app;
         app.setProgram(qEnvironmentVariable("TUNAVO_BIN_DIR") + QStringLiteral("/tunavo"));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
