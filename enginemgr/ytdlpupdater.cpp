@@ -52,8 +52,15 @@ void YtDlpUpdater::update(bool automatic)
 
 void YtDlpUpdater::cancel()
 {
-    if (mRunning)
-        fail(tr("Stopped."));
+    if (!mRunning)
+        return;
+    if (mSelfTest) {
+        // Deleting the self-test ends its processes; the version it tried is not kept.
+        delete mSelfTest;
+        mSelfTest = nullptr;
+        YtDlpStore().discard(mRelease.version);
+    }
+    fail(tr("Stopped."));
 }
 
 CappedDownload *YtDlpUpdater::download(const QUrl &url, qint64 maxBytes, QIODevice *sink)

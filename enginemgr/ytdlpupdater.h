@@ -46,6 +46,7 @@ public:
     // Installs the newest version when it is newer than the managed one. Automatic runs pass
     // over a version the user rolled back from.
     void update(bool automatic = false);
+    // Ends the run at once, with whatever it started (a self-test's processes included).
     void cancel();
 
     // Returns to the previous version; message says what happened.
