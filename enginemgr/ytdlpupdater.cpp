@@ -77,8 +77,12 @@ CappedDownload *YtDlpUpdater::download(const QUrl &url, qint64 maxBytes, QIODevi
 
 void YtDlpUpdater::start(Mode mode)
 {
-    if (mRunning)
+    if (mRunning) {
+        // The document a check waits for serves an update as well.
+        if (mMode == Mode::Check)
+            mMode = mode;
         return;
+    }
     if (sAnyRunning) {
         emit finished(false, tr("Another yt-dlp update is already running."));
         return;

@@ -41,10 +41,13 @@ public:
     void setKeyFile(const QString &path) { mKeyFile = path; }
 
     bool isRunning() const { return mRunning; }
+    // Only looking for the newest version: an update asked for now continues this run.
+    bool isChecking() const { return mRunning && mMode == Mode::Check; }
     // Only learns the newest version: latestFound, then finished.
     void checkLatest();
     // Installs the newest version when it is newer than the managed one. Automatic runs pass
-    // over a version the user rolled back from.
+    // over a version the user rolled back from. Asked while a check runs, the check goes on
+    // as this update once the release document is in.
     void update(bool automatic = false);
     // Ends the run at once, with whatever it started (a self-test's processes included).
     void cancel();

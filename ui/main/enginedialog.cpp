@@ -137,7 +137,8 @@ void EngineDialog::showRuntime(const QString &name, const QString &path)
 
 void EngineDialog::startUpdate()
 {
-    if (mUpdater->isRunning())
+    // While the newest version is looked for, the update goes on from the document it brings.
+    if (mUpdater->isRunning() && !mUpdater->isChecking())
         return;
     mUpdating = true;
     mProgress->setRange(0, 0);
