@@ -264,11 +264,21 @@ bool YtDlpUpdater::rollBack(QString *message)
     }
     YtDlpStore store;
     QString error;
-    if (!store.rollBack(&error)) {
+    const QString system = YtDlpChoice::systemProgram();
+    // The first managed version has none before it: the system's yt-dlp is the way back.
+    const bool toSystem = store.previous().isEmpty() && !store.current().isEmpty() && !system.isEmpty();
+    if (!(toSystem ? store.leaveCurrent(&error) : store.rollBack(&error))) {
         *message = error;
         return false;
     }
-    *message = tr("Back to yt-dlp %1.").arg(store.current());
+    *message = toSystem ? tr("Back to the system's yt-dlp (%1).").arg(system)
+                        : tr("Back to yt-dlp %1.").arg(store.current());
     qInfo().noquote() << "yt-dlp update:" << *message;
     return true;
+}
+
+bool YtDlpUpdater::canRollBack()
+{
+    const YtDlpStore store;
+    return !store.previous().isEmpty() || (!store.current().isEmpty() && !YtDlpChoice::systemProgram().isEmpty());
 }

@@ -52,8 +52,10 @@ public:
     // Ends the run at once, with whatever it started (a self-test's processes included).
     void cancel();
 
-    // Returns to the previous version; message says what happened.
+    // Returns to the previous managed version, or from the only one to the system's yt-dlp;
+    // message says what happened.
     static bool rollBack(QString *message);
+    static bool canRollBack();
 
 signals:
     void latestFound(const QString &version);

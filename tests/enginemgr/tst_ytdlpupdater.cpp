@@ -244,6 +244,37 @@ private slots:
         QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
     }
 
+    // The first managed version has nothing managed before it: rolling back returns to the
+    // system's yt-dlp, and the daily check leaves the version alone from then on.
+    void firstInstallRollsBackToTheSystem()
+    {
+        QDir(YtDlpStore().root()).removeRecursively();
+        publish(QStringLiteral("first"), QString());
+        YtDlpUpdater updater(nullptr);
+        updater.setKeyFile(mKeyFile);
+        QString message;
+        QVERIFY2(runUpdate(updater, &message), qPrintable(message));
+        const YtDlpStore store;
+        QCOMPARE(store.current(), kNew);
+        QVERIFY(store.previous().isEmpty());
+        QVERIFY(YtDlpUpdater::canRollBack());
+
+        QVERIFY2(YtDlpUpdater::rollBack(&message), qPrintable(message));
+        QVERIFY2(message.contains(mSystemYtDlp), qPrintable(message));
+        QVERIFY(store.current().isEmpty());
+        QCOMPARE(YtDlpChoice::current().origin, YtDlpChoice::Origin::System);
+        QCOMPARE(YtDlpChoice::current().program, mSystemYtDlp);
+        QCOMPARE(ytdlpOfNextJob(), QString()); // the tool runs the yt-dlp on PATH
+        QVERIFY(!YtDlpUpdater::canRollBack());
+
+        YtDlpUpdater automatic(nullptr);
+        automatic.setKeyFile(mKeyFile);
+        QVERIFY2(runUpdate(automatic, &message, true), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("left out")), qPrintable(message));
+        QVERIFY(store.current().isEmpty());
+        QCOMPARE(YtDlpChoice::current().origin, YtDlpChoice::Origin::System);
+    }
+
     // A self-test that hangs, in either step, and the update is cancelled: the test's processes,
     // down to what the yt-dlp started, end at once, and the version tried is not kept.
     void cancelEndsAHangingSelfTest_data()

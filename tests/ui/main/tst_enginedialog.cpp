@@ -1,4 +1,5 @@
 #include "app/settingskeys.h"
+#include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpstore.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/enginedialog.h"
@@ -107,6 +108,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->text().contains(QLatin1String("2025.01.01 is up to date")), 20000);
         QCOMPARE(dialog.latestLabel()->text(), QStringLiteral("2025.01.01"));
         QVERIFY(dialog.updateButton()->isEnabled());
+    }
+
+    // From the only managed version, Roll back returns to the system's yt-dlp and says so.
+    void onlyManagedVersionRollsBackToTheSystem()
+    {
+        const QString system = YtDlpChoice::systemProgram();
+        QVERIFY2(!system.isEmpty(), "no yt-dlp on PATH");
+        QDir(YtDlpStore().root()).removeRecursively();
+        installScript(QStringLiteral("2025.01.01"));
+        QString error;
+        QVERIFY(YtDlpStore().switchTo(QStringLiteral("2025.01.01"), &error));
+        EngineDialog dialog;
+        QTRY_COMPARE(dialog.latestLabel()->text(), QStringLiteral("unknown"));
+        QVERIFY(dialog.rollBackButton()->isEnabled());
+        dialog.rollBackButton()->click();
+        QVERIFY(YtDlpStore().current().isEmpty());
+        QVERIFY2(dialog.statusLabel()->text().contains(system), qPrintable(dialog.statusLabel()->text()));
+        QVERIFY2(dialog.inUseLabel()->text().contains(QLatin1String("the system's: ") + system),
+                 qPrintable(dialog.inUseLabel()->text()));
+        QVERIFY(!dialog.rollBackButton()->isEnabled());
+        // The system's yt-dlp is asked its version.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.inUseLabel()->text().startsWith(QLatin1String("version unknown")), 30000);
     }
 
     void userSetYtDlpOnlyInforms()
