@@ -95,7 +95,9 @@ void MediaSniffOperator::onStillFrameEnded()
     mStillFrameTimer->stop();
     releaseProcess();
     if (mKilled) {
-        onFinished(-1, QProcess::CrashExit);
+        ProcessOutcome stopped;
+        stopped.result = ProcessResult::Stopped;
+        onFinished(stopped);
         return;
     }
     if (mStage == Stage::FirstFrame)
@@ -116,12 +118,12 @@ void MediaSniffOperator::startProbe()
                      QStringLiteral("-show_streams"), mediaToolPath(mTask->mUrl)});
 }
 
-void MediaSniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void MediaSniffOperator::onFinished(const ProcessOutcome &outcome)
 {
-    qDebug() << "exit code: " << exitCode << ", status: " << exitStatus;
+    qDebug() << "probe run:" << outcome.toString();
     const QByteArray output = mProcess ? mProcess->readAllStandardOutput() : QByteArray();
     releaseProcess();
-    if (exitCode != 0 || mKilled)
+    if (!outcome.succeeded() || mKilled)
         mTask->setStatus(PreprocessFailed);
     if (mKilled) {
         mProbeParsed = false; // a stopped probe describes nothing

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QImage>
 #include <QJsonObject>
 #include <QObject>
-#include <QProcess>
 #include <QSize>
 
 class MyProcess;
@@ -37,7 +38,7 @@ signals:
     void operatorFinished(MediaSniffOperator *op);
 
 public slots:
-    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onFinished(const ProcessOutcome &outcome);
 
 private:
     enum class Stage { FirstFrame, Probe, SecondFrame, Describing, Done };

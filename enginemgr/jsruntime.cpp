@@ -57,8 +57,8 @@ void JsRuntime::search()
         return;
     // Ended without waiting when the application quits while it runs.
     mNode = new MyProcess(this, MyProcess::Output::Raw);
-    connect(mNode, &MyProcess::runEnded, this, [this, node, qjs](int exitCode, QProcess::ExitStatus status) {
-        const bool recent = exitCode == 0 && status == QProcess::NormalExit
+    connect(mNode, &MyProcess::runEnded, this, [this, node, qjs](const ProcessOutcome &outcome) {
+        const bool recent = outcome.succeeded()
                             && nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= 20;
         mNode->deleteLater();
         mNode = nullptr;
@@ -68,7 +68,7 @@ void JsRuntime::search()
             finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
     });
     // A node that hangs counts as none.
-    QTimer::singleShot(10 * 1000, mNode, &MyProcess::killTree);
+    mNode->setTimeLimit(10 * 1000);
     mNode->start(node, {QStringLiteral("--version")});
 }
 

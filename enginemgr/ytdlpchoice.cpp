@@ -46,11 +46,16 @@ YtDlpChoice YtDlpChoice::current()
         choice.version = store.current();
         return choice;
     } else {
-        choice.program = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+        choice.program = systemProgram();
         choice.origin = choice.program.isEmpty() ? Origin::None : Origin::System;
     }
     choice.version = knownVersion(choice.program);
     return choice;
+}
+
+QString YtDlpChoice::systemProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
 }
 
 JobEngine YtDlpChoice::jobEngine()

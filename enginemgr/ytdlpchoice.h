@@ -14,6 +14,8 @@ public:
     enum class Origin { Setting, Environment, Managed, System, None };
 
     static YtDlpChoice current();
+    // yt-dlp on PATH, the one the system ships; empty when there is none.
+    static QString systemProgram();
     // What the next job runs: the yt-dlp's path where the tool's own choice would differ, and
     // the JavaScript runtime when one was found and the chosen yt-dlp knows the option.
     static JobEngine jobEngine();

@@ -1,5 +1,6 @@
 #include "enginemgr/ytdlpselftest.h"
 
+#include "sdk/process/myprocess.h"
 #include "sdk/process/paramfile.h"
 
 #include "engine/operators/jobparams.h"
@@ -9,37 +10,25 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTimer>
-
-namespace {
-const int kStepTimeoutMs = 90 * 1000;
-}
 
 YtDlpSelfTest::YtDlpSelfTest(QObject *parent)
     : QObject(parent)
-    , mTimeout(new QTimer(this))
 {
-    mTimeout->setSingleShot(true);
-    connect(mTimeout, &QTimer::timeout, this, [this] {
-        finish(false, tr("The new yt-dlp did not answer within %1 seconds.").arg(kStepTimeoutMs / 1000));
-    });
 }
 
 YtDlpSelfTest::~YtDlpSelfTest()
 {
-    if (mProcess) {
-        mProcess->disconnect(this);
-        mProcess->kill();
-        mProcess->waitForFinished(1000);
-    }
+    // Deleting a running process ends its group at once; the process layer collects it.
+    delete mProcess;
     delete mFolder;
 }
 
-QProcess *YtDlpSelfTest::startProcess(const QString &program, const QStringList &arguments)
+void YtDlpSelfTest::startProcess(const QString &program, const QStringList &arguments,
+                                 void (YtDlpSelfTest::*onEnded)(const ProcessOutcome &))
 {
-    mProcess = new QProcess(this);
+    mProcess = new MyProcess(this, MyProcess::Output::Raw);
     // The page is on this machine: a proxy from the environment would only stand in the way.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QStringList names = environment.keys();
@@ -48,29 +37,43 @@ QProcess *YtDlpSelfTest::startProcess(const QString &program, const QStringList 
             environment.remove(name);
     }
     mProcess->setProcessEnvironment(environment);
-    connect(mProcess, &QProcess::errorOccurred, this, [this, program](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(false, tr("%1 could not be started: %2").arg(program, mProcess->errorString()));
-    });
-    mTimeout->start(kStepTimeoutMs);
+    mProcess->setTimeLimit(mStepTimeLimitMs);
+    connect(mProcess, &MyProcess::runEnded, this, onEnded);
     mProcess->start(program, arguments);
-    return mProcess;
+}
+
+bool YtDlpSelfTest::stepRan(const ProcessOutcome &outcome, const QString &program)
+{
+    if (outcome.result == ProcessResult::FailedToStart) {
+        finish(false, tr("%1 could not be started: %2").arg(program, outcome.reason));
+        return false;
+    }
+    if (outcome.result == ProcessResult::TimedOut) {
+        finish(false, tr("The new yt-dlp did not answer within %1 seconds.").arg(mStepTimeLimitMs / 1000));
+        return false;
+    }
+    return true;
 }
 
 void YtDlpSelfTest::run(const QString &program, const QString &version)
 {
     mProgram = program;
     mVersion = version;
-    QProcess *process = startProcess(program, {QStringLiteral("--ignore-config"), QStringLiteral("--version")});
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, [this, process] {
-        const QString reported = QString::fromUtf8(process->readAllStandardOutput()).trimmed();
-        process->deleteLater();
-        mProcess = nullptr;
-        if (reported != mVersion)
-            finish(false, tr("The new yt-dlp reports version \"%1\" instead of %2.").arg(reported.left(80), mVersion));
-        else
-            startTool();
-    });
+    startProcess(program, {QStringLiteral("--ignore-config"), QStringLiteral("--version")},
+                 &YtDlpSelfTest::onVersionEnded);
+}
+
+void YtDlpSelfTest::onVersionEnded(const ProcessOutcome &outcome)
+{
+    if (!stepRan(outcome, mProgram))
+        return;
+    const QString reported = QString::fromUtf8(mProcess->readAllStandardOutput()).trimmed();
+    mProcess->deleteLater();
+    mProcess = nullptr;
+    if (reported != mVersion)
+        finish(false, tr("The new yt-dlp reports version \"%1\" instead of %2.").arg(reported.left(80), mVersion));
+    else
+        startTool();
 }
 
 void YtDlpSelfTest::startTool()
@@ -91,12 +94,13 @@ void YtDlpSelfTest::startTool()
         finish(false, tr("The self-test could not write its parameter file."));
         return;
     }
-    QProcess *process = startProcess(toolProgram(), {paramFile});
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &YtDlpSelfTest::onToolEnded);
+    startProcess(toolProgram(), {paramFile}, &YtDlpSelfTest::onToolEnded);
 }
 
-void YtDlpSelfTest::onToolEnded()
+void YtDlpSelfTest::onToolEnded(const ProcessOutcome &outcome)
 {
+    if (!stepRan(outcome, toolProgram()))
+        return;
     QString title;
     QString exception;
     const QList<QByteArray> lines = mProcess->readAllStandardOutput().split('\n');
@@ -117,19 +121,11 @@ void YtDlpSelfTest::onToolEnded()
 
 void YtDlpSelfTest::finish(bool ok, const QString &error)
 {
-    mTimeout->stop();
-    if (QProcess *process = mProcess) {
+    if (MyProcess *process = mProcess) {
         mProcess = nullptr;
         process->disconnect(this);
-        if (process->state() == QProcess::NotRunning) {
-            process->deleteLater();
-        } else {
-            // The tool stops its yt-dlp on SIGTERM; a kill would leave it behind.
-            connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
-                    &QObject::deleteLater);
-            process->terminate();
-            QTimer::singleShot(5000, process, &QProcess::kill);
-        }
+        // Called from its own end report: it goes once that returns.
+        process->deleteLater();
     }
     delete mPage;
     mPage = nullptr;

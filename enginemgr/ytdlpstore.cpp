@@ -111,6 +111,12 @@ bool YtDlpStore::rollBack(QString *error)
     return writeState(back, was, was, error);
 }
 
+bool YtDlpStore::leaveCurrent(QString *error)
+{
+    const QString was = current();
+    return writeState(QString(), QString(), was, error);
+}
+
 void YtDlpStore::prune(const QSet<QString> &inUse) const
 {
     const QString keepCurrent = current();

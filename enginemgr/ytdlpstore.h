@@ -28,6 +28,8 @@ public:
     bool switchTo(const QString &version, QString *error);
     // Makes the previous version current again, and remembers the one left as declined.
     bool rollBack(QString *error);
+    // Leaves the managed versions: none is current (nor previous), and the one left is declined.
+    bool leaveCurrent(QString *error);
     // Removes every version folder but the current, the previous and those in inUse.
     void prune(const QSet<QString> &inUse) const;
     // Removes one version's folder unless it is current or previous.

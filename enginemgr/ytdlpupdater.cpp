@@ -52,8 +52,15 @@ void YtDlpUpdater::update(bool automatic)
 
 void YtDlpUpdater::cancel()
 {
-    if (mRunning)
-        fail(tr("Stopped."));
+    if (!mRunning)
+        return;
+    if (mSelfTest) {
+        // Deleting the self-test ends its processes; the version it tried is not kept.
+        delete mSelfTest;
+        mSelfTest = nullptr;
+        YtDlpStore().discard(mRelease.version);
+    }
+    fail(tr("Stopped."));
 }
 
 CappedDownload *YtDlpUpdater::download(const QUrl &url, qint64 maxBytes, QIODevice *sink)
@@ -70,8 +77,12 @@ CappedDownload *YtDlpUpdater::download(const QUrl &url, qint64 maxBytes, QIODevi
 
 void YtDlpUpdater::start(Mode mode)
 {
-    if (mRunning)
+    if (mRunning) {
+        // The document a check waits for serves an update as well.
+        if (mMode == Mode::Check)
+            mMode = mode;
         return;
+    }
     if (sAnyRunning) {
         emit finished(false, tr("Another yt-dlp update is already running."));
         return;
@@ -253,11 +264,21 @@ bool YtDlpUpdater::rollBack(QString *message)
     }
     YtDlpStore store;
     QString error;
-    if (!store.rollBack(&error)) {
+    const QString system = YtDlpChoice::systemProgram();
+    // The first managed version has none before it: the system's yt-dlp is the way back.
+    const bool toSystem = store.previous().isEmpty() && !store.current().isEmpty() && !system.isEmpty();
+    if (!(toSystem ? store.leaveCurrent(&error) : store.rollBack(&error))) {
         *message = error;
         return false;
     }
-    *message = tr("Back to yt-dlp %1.").arg(store.current());
+    *message = toSystem ? tr("Back to the system's yt-dlp (%1).").arg(system)
+                        : tr("Back to yt-dlp %1.").arg(store.current());
     qInfo().noquote() << "yt-dlp update:" << *message;
     return true;
+}
+
+bool YtDlpUpdater::canRollBack()
+{
+    const YtDlpStore store;
+    return !store.previous().isEmpty() || (!store.current().isEmpty() && !YtDlpChoice::systemProgram().isEmpty());
 }

@@ -41,15 +41,21 @@ public:
     void setKeyFile(const QString &path) { mKeyFile = path; }
 
     bool isRunning() const { return mRunning; }
+    // Only looking for the newest version: an update asked for now continues this run.
+    bool isChecking() const { return mRunning && mMode == Mode::Check; }
     // Only learns the newest version: latestFound, then finished.
     void checkLatest();
     // Installs the newest version when it is newer than the managed one. Automatic runs pass
-    // over a version the user rolled back from.
+    // over a version the user rolled back from. Asked while a check runs, the check goes on
+    // as this update once the release document is in.
     void update(bool automatic = false);
+    // Ends the run at once, with whatever it started (a self-test's processes included).
     void cancel();
 
-    // Returns to the previous version; message says what happened.
+    // Returns to the previous managed version, or from the only one to the system's yt-dlp;
+    // message says what happened.
     static bool rollBack(QString *message);
+    static bool canRollBack();
 
 signals:
     void latestFound(const QString &version);

@@ -2,9 +2,9 @@
 
 #include "app/appfolders.h"
 #include "engine/operators/toolprogram.h"
+#include "sdk/process/myprocess.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,11 +26,8 @@ YtDlpVerifier::YtDlpVerifier(QObject *parent)
 
 YtDlpVerifier::~YtDlpVerifier()
 {
-    if (mProcess) {
-        mProcess->disconnect(this);
-        mProcess->kill();
-        mProcess->waitForFinished(1000);
-    }
+    // A running gpgv is ended at once; the process layer collects it.
+    delete mProcess;
     delete mFolder;
 }
 
@@ -87,17 +84,14 @@ void YtDlpVerifier::verify(const QByteArray &sums, const QByteArray &signature, 
         QTimer::singleShot(0, this, [this, error] { finish(false, error); });
         return;
     }
-    mProcess = new QProcess(this);
-    connect(mProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this](int code, QProcess::ExitStatus status) {
-                const QByteArray out = mProcess->readAllStandardOutput();
-                // gpgv reports VALIDSIG only for a good signature by a key in the keyring.
-                const bool good = status == QProcess::NormalExit && code == 0 && out.contains("[GNUPG:] VALIDSIG ");
-                finish(good, good ? QString() : tr("The signature of the release's checksums is not valid."));
-            });
-    connect(mProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError failure) {
-        if (failure == QProcess::FailedToStart)
-            finish(false, tr("gpgv could not be started: %1").arg(mProcess->errorString()));
+    mProcess = new MyProcess(this, MyProcess::Output::Raw);
+    connect(mProcess, &MyProcess::runEnded, this, [this](const ProcessOutcome &outcome) {
+        if (outcome.result == ProcessResult::FailedToStart)
+            return finish(false, tr("gpgv could not be started: %1").arg(outcome.reason));
+        const QByteArray out = mProcess->readAllStandardOutput();
+        // gpgv reports VALIDSIG only for a good signature by a key in the keyring.
+        const bool good = outcome.succeeded() && out.contains("[GNUPG:] VALIDSIG ");
+        finish(good, good ? QString() : tr("The signature of the release's checksums is not valid."));
     });
     mProcess->start(gpgv, {QStringLiteral("--status-fd"), QStringLiteral("1"), QStringLiteral("--keyring"),
                            keyring, sigPath, sumsPath});
@@ -106,6 +100,7 @@ void YtDlpVerifier::verify(const QByteArray &sums, const QByteArray &signature, 
 void YtDlpVerifier::finish(bool ok, const QString &error)
 {
     if (mProcess) {
+        // Called from its own end report: it goes once that returns.
         mProcess->disconnect(this);
         mProcess->deleteLater();
         mProcess = nullptr;

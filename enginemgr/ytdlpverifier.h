@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QObject>
 
-class QProcess;
+class MyProcess;
 class QTemporaryDir;
 
 // Checks the signature of a release's checksum list with gpgv against one public key, in a
-// child process. The key file may be ASCII-armored, as published, or binary.
+// child process. The key file may be ASCII-armored, as published, or binary. Deleting the
+// verifier while gpgv runs ends it without waiting.
 class YtDlpVerifier : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,6 @@ signals:
 private:
     void finish(bool ok, const QString &error);
 
-    QProcess *mProcess = nullptr;
+    MyProcess *mProcess = nullptr;
     QTemporaryDir *mFolder = nullptr;
 };

@@ -21,9 +21,9 @@ void YtDlpVersionProbe::probe(const QString &program)
     }
     // Ended without waiting when the application quits while it runs.
     mProcess = new MyProcess(this, MyProcess::Output::Raw);
-    connect(mProcess, &MyProcess::runEnded, this, [this, program](int exitCode, QProcess::ExitStatus status) {
+    connect(mProcess, &MyProcess::runEnded, this, [this, program](const ProcessOutcome &outcome) {
         const QString answer = QString::fromUtf8(mProcess->readAllStandardOutput()).trimmed();
-        const QString version = exitCode == 0 && status == QProcess::NormalExit && YtDlpRelease::isVersion(answer)
+        const QString version = outcome.succeeded() && YtDlpRelease::isVersion(answer)
             ? answer : QString();
         mProcess->deleteLater();
         mProcess = nullptr;
@@ -32,6 +32,6 @@ void YtDlpVersionProbe::probe(const QString &program)
         emit probed(program, version);
     });
     // A yt-dlp that hangs would keep the answer from every later job.
-    QTimer::singleShot(60 * 1000, mProcess, &MyProcess::killTree);
+    mProcess->setTimeLimit(60 * 1000);
     mProcess->start(program, {QStringLiteral("--ignore-config"), QStringLiteral("--version")});
 }

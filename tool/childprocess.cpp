@@ -7,9 +7,7 @@ ChildProcess::ChildProcess(QObject *parent)
     setErrorOutput(Output::Lines);
     connect(this, &MyProcess::lineReceived, this, &ChildProcess::outputLine);
     connect(this, &MyProcess::errorLineReceived, this, &ChildProcess::errorLine);
-    connect(this, &MyProcess::runEnded, this, [this](int exitCode, QProcess::ExitStatus status) {
-        emit ended(status == QProcess::NormalExit ? exitCode : -1);
-    });
+    connect(this, &MyProcess::runEnded, this, [this](const ProcessOutcome &outcome) { emit ended(outcome.exitCode); });
 }
 
 void ChildProcess::startProgram(const QString &program, const QStringList &arguments)

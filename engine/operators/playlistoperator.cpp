@@ -65,10 +65,9 @@ void PlaylistOperator::onReadyRead(const QByteArray &line)
     }
 }
 
-void PlaylistOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void PlaylistOperator::onFinished(const ProcessOutcome &outcome)
 {
-    appLog(QStringLiteral("PlaylistOperatoronFinished"),
-           QStringLiteral("exit code: %1 , status:%2").arg(exitCode).arg(int(exitStatus)));
+    appLog(QStringLiteral("PlaylistOperatoronFinished"), outcome.toString());
     mRun->deleteLater();
     mRun = nullptr;
     emit operatorFinished(this);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QVariantList>
 
 class ToolRun;
@@ -27,7 +28,7 @@ signals:
 
 private slots:
     void onReadyRead(const QByteArray &line);
-    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onFinished(const ProcessOutcome &outcome);
 
 private:
     ToolRun *mRun = nullptr; // a child: it removes the parameter file, also when deleted early

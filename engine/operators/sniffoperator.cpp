@@ -99,10 +99,9 @@ void SniffOperator::onReadyRead(const QByteArray &line)
     }
 }
 
-void SniffOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void SniffOperator::onFinished(const ProcessOutcome &outcome)
 {
-    appLog(QStringLiteral("onFinished"),
-           QStringLiteral("exit code: %1 , status:%2").arg(exitCode).arg(int(exitStatus)));
+    appLog(QStringLiteral("onFinished"), outcome.toString());
     mRun->deleteLater();
     mRun = nullptr;
     emit operatorFinished(this);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QJsonObject>
 #include <QObject>
-#include <QProcess>
 
 class SniffTask;
 class ToolRun;
@@ -43,7 +44,7 @@ signals:
 
 private slots:
     void onReadyRead(const QByteArray &line);
-    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onFinished(const ProcessOutcome &outcome);
 
 private:
     void startRun(const QJsonObject &params);

@@ -51,9 +51,9 @@ void ThumbOperator::onReadyRead(const QByteArray &line)
     emit mTask->taskSniffed(mTask);
 }
 
-void ThumbOperator::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void ThumbOperator::onFinished(const ProcessOutcome &outcome)
 {
-    qDebug() << "exit code: " << exitCode << ", status: " << exitStatus;
+    qDebug() << "thumbnail run:" << outcome.toString();
     if (mTask && mTask->mThumbOperator == this)
         mTask->mThumbOperator = nullptr;
     mRun->deleteLater();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QObject>
-#include <QProcess>
 
 class SniffTask;
 class ToolRun;
@@ -25,7 +26,7 @@ signals:
 
 private slots:
     void onReadyRead(const QByteArray &line);
-    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onFinished(const ProcessOutcome &outcome);
 
 private:
     SniffTask *mTask;

@@ -15,10 +15,9 @@ MyProcess::MyProcess(QObject *parent, Output output)
     connect(mProcess, &SpawnedProcess::started, this, &MyProcess::onStarted);
     connect(mProcess, &SpawnedProcess::readyReadStandardOutput, this, &MyProcess::onReadyRead);
     connect(mProcess, &SpawnedProcess::readyReadStandardError, this, &MyProcess::onReadyReadErrors);
-    connect(mProcess, &SpawnedProcess::finished, this, &MyProcess::onProcessFinished);
-    // A failed start has no end to wait for; it is reported from the event loop, so that the
-    // caller never sees the end of a run from inside its own start call.
-    connect(mProcess, &SpawnedProcess::failedToStart, this, [this] { reportEnd(-1, QProcess::CrashExit); });
+    // A failed start is reported from the event loop too, so that the caller never sees the end
+    // of a run from inside its own start call.
+    connect(mProcess, &SpawnedProcess::ended, this, &MyProcess::onProcessEnded);
     connect(MyProcessHelper::instance(), &MyProcessHelper::killAll, this, &MyProcess::onKillAll);
 }
 
@@ -48,6 +47,7 @@ void MyProcess::setWorkingDirectory(const QString &folder)
 void MyProcess::start(const QString &program, const QStringList &arguments)
 {
     mKilled = false;
+    mTimedOut = false;
     mEnded = false;
     mPid = 0;
     mLines = LineSplitter();
@@ -58,6 +58,22 @@ void MyProcess::start(const QString &program, const QStringList &arguments)
     mProcess->setNiceness(mPriority == Priority::Background ? kBackgroundNiceness : 0);
     mProcess->start(program, arguments);
     mPid = mProcess->processId();
+    if (mTimeLimitMs > 0 && isRunning()) {
+        if (!mTimeLimit) {
+            mTimeLimit = new QTimer(this);
+            mTimeLimit->setSingleShot(true);
+            connect(mTimeLimit, &QTimer::timeout, this, &MyProcess::onTimeLimit);
+        }
+        mTimeLimit->start(mTimeLimitMs);
+    }
+}
+
+void MyProcess::onTimeLimit()
+{
+    if (!isRunning() || mKilled)
+        return;
+    mTimedOut = true;
+    killTree();
 }
 
 void MyProcess::onStarted()
@@ -153,8 +169,12 @@ void MyProcess::onReadyReadErrors()
         deliver(mErrorLines.append(piece), true);
 }
 
-void MyProcess::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+void MyProcess::onProcessEnded(const ProcessOutcome &outcome)
 {
+    if (outcome.result == ProcessResult::FailedToStart) {
+        reportEnd(outcome);
+        return;
+    }
     if (mOutput == Output::Lines) {
         const QByteArray rest = mProcess->readAllStandardOutput();
         if (!mKilled) {
@@ -173,7 +193,7 @@ void MyProcess::onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
     if (mRegistered)
         MyProcessHelper::instance()->runFinished(mGroup == Group::Own ? mPid : 0, mKilled);
     mRegistered = false;
-    reportEnd(exitCode, exitStatus);
+    reportEnd(outcome);
 }
 
 void MyProcess::deliver(const QList<QByteArray> &lines, bool errors)
@@ -188,10 +208,15 @@ void MyProcess::deliver(const QList<QByteArray> &lines, bool errors)
     }
 }
 
-void MyProcess::reportEnd(int exitCode, QProcess::ExitStatus exitStatus)
+void MyProcess::reportEnd(ProcessOutcome outcome)
 {
     if (mEnded)
         return;
     mEnded = true;
-    emit runEnded(exitCode, exitStatus);
+    if (mTimeLimit)
+        mTimeLimit->stop();
+    // Whatever way a run we ended went, it ended because we asked.
+    if (outcome.result != ProcessResult::FailedToStart && (mKilled || mTimedOut))
+        outcome.result = mTimedOut ? ProcessResult::TimedOut : ProcessResult::Stopped;
+    emit runEnded(outcome);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "sdk/process/linesplitter.h"
+#include "sdk/process/processoutcome.h"
 
 #include <QObject>
 #include <QProcess>
 
+class QTimer;
 class SpawnedProcess;
 
 // One external run, started from an argument list, never through a shell. Standard output (and,
 // when asked, standard error) is delivered as whole lines, blank lines left out; every run,
-// whatever way it ends (normal exit, crash, kill, failed start), is reported exactly once by
-// runEnded, always from the event loop. Ending a run never blocks: killTree asks it to end and
-// kills it after a grace time. Deleting a running process kills it without a report and leaves
+// whatever way it ends (exit, crash, stop, time-out, failed start), is reported exactly once by
+// runEnded with its ProcessOutcome, always from the event loop. Ending a run never blocks:
+// killTree asks it to end and kills it after a grace time. Deleting a running process kills it without a report and leaves
 // its collection to MyProcessHelper, so that no signal reaches an owner being destroyed.
 // Every process listens to the kill-all broadcast of MyProcessHelper.
 class MyProcess : public QObject
@@ -40,6 +42,8 @@ public:
     void setPriority(Priority priority) { mPriority = priority; }
     void setProcessEnvironment(const QProcessEnvironment &environment);
     void setWorkingDirectory(const QString &folder);
+    // Ends a run still going after ms as killTree does; it then ends as TimedOut. 0: no limit.
+    void setTimeLimit(int ms) { mTimeLimitMs = ms; }
 
     void start(const QString &program, const QStringList &arguments);
     // Starts the program with the parameter file as its one argument.
@@ -64,7 +68,7 @@ signals:
     void started();
     void lineReceived(const QByteArray &line);
     void errorLineReceived(const QByteArray &line);
-    void runEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void runEnded(const ProcessOutcome &outcome);
 
 public slots:
     void onKillAll();
@@ -73,9 +77,10 @@ private:
     void onStarted();
     void onReadyRead();
     void onReadyReadErrors();
-    void onProcessFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onProcessEnded(const ProcessOutcome &outcome);
+    void onTimeLimit();
     void deliver(const QList<QByteArray> &lines, bool errors);
-    void reportEnd(int exitCode, QProcess::ExitStatus exitStatus);
+    void reportEnd(ProcessOutcome outcome);
     void endRun();
 
     SpawnedProcess *mProcess;
@@ -86,7 +91,10 @@ private:
     LineSplitter mLines;
     LineSplitter mErrorLines;
     qint64 mPid = 0;
+    QTimer *mTimeLimit = nullptr;
+    int mTimeLimitMs = 0;
     bool mKilled = false;
+    bool mTimedOut = false;
     bool mEnded = false;
     bool mRegistered = false; // counted by the helper as running
 };

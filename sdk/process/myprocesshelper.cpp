@@ -82,9 +82,8 @@ void MyProcessHelper::adopt(SpawnedProcess *process, qint64 groupId, bool counte
         mRunning = qMax(0, mRunning - 1);
         process->deleteLater();
     };
-    connect(process, &SpawnedProcess::finished, this, release);
-    // Killed before its failed start was reported: no finished signal follows.
-    connect(process, &SpawnedProcess::failedToStart, this, release);
+    // Also a start that failed but was not reported yet: its one report comes all the same.
+    connect(process, &SpawnedProcess::ended, this, release);
 }
 
 bool MyProcessHelper::anyRunAlive() const

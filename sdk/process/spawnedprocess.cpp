@@ -93,6 +93,8 @@ QByteArray resolvedProgram(const QString &program)
 SpawnedProcess::SpawnedProcess(QObject *parent)
     : QObject(parent)
 {
+    static const int registered = qRegisterMetaType<ProcessOutcome>();
+    Q_UNUSED(registered)
 }
 
 SpawnedProcess::~SpawnedProcess()
@@ -121,6 +123,8 @@ void SpawnedProcess::start(const QString &program, const QStringList &arguments)
     mToWrite.clear();
     mCloseInputWhenWritten = false;
     mStartReported = false;
+    mStopAsked = false;
+    mStartError.clear();
     mPid = 0;
 
     int pipes[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
@@ -129,6 +133,8 @@ void SpawnedProcess::start(const QString &program, const QStringList &arguments)
         ok = makePipe(pipes[1]);
     if (ok && !mDiscardErrors)
         ok = makePipe(pipes[2]);
+    if (!ok)
+        mStartError = QStringLiteral("no pipe: %1").arg(QString::fromLocal8Bit(::strerror(errno)));
     if (ok)
         ok = spawn(resolvedProgram(program), arguments, pipes);
 
@@ -140,7 +146,9 @@ void SpawnedProcess::start(const QString &program, const QStringList &arguments)
     mErrFd = pipes[2][0];
     if (!ok) {
         closeAll();
-        QTimer::singleShot(0, this, &SpawnedProcess::failedToStart);
+        const ProcessOutcome outcome = ProcessOutcome::failedToStart(
+            QStringLiteral("%1: %2").arg(program, mStartError.isEmpty() ? QStringLiteral("unknown error") : mStartError));
+        QTimer::singleShot(0, this, [this, outcome] { emit ended(outcome); });
         return;
     }
     for (int fd : {mInFd, mOutFd, mErrFd}) {
@@ -200,7 +208,8 @@ bool SpawnedProcess::spawn(const QByteArray &program, const QStringList &argumen
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         if (error != 0) {
-            qDebug() << "SpawnedProcess: cannot start" << program << ::strerror(error);
+            mStartError = QString::fromLocal8Bit(::strerror(error));
+            qDebug() << "SpawnedProcess: cannot start" << program << mStartError;
             return false;
         }
         // The program has only just been loaded: the threads it makes later take this value too.
@@ -209,8 +218,10 @@ bool SpawnedProcess::spawn(const QByteArray &program, const QStringList &argumen
     } else {
         // The exec's failure comes back through this pipe; its success closes it.
         int report[2];
-        if (!makePipe(report))
+        if (!makePipe(report)) {
+            mStartError = QString::fromLocal8Bit(::strerror(errno));
             return false;
+        }
         const pid_t parent = ::getpid();
         pid = ::fork();
         if (pid == 0) {
@@ -240,6 +251,7 @@ bool SpawnedProcess::spawn(const QByteArray &program, const QStringList &argumen
         }
         ::close(report[1]);
         if (pid < 0) {
+            mStartError = QString::fromLocal8Bit(::strerror(errno));
             ::close(report[0]);
             return false;
         }
@@ -251,7 +263,8 @@ bool SpawnedProcess::spawn(const QByteArray &program, const QStringList &argumen
         ::close(report[0]);
         if (got == sizeof error) {
             ::waitpid(pid, nullptr, 0);
-            qDebug() << "SpawnedProcess: cannot start" << program << ::strerror(error);
+            mStartError = QString::fromLocal8Bit(::strerror(error));
+            qDebug() << "SpawnedProcess: cannot start" << program << mStartError;
             return false;
         }
     }
@@ -324,10 +337,15 @@ void SpawnedProcess::collect(int waitStatus)
     closeFd(mOutFd);
     closeFd(mErrFd);
     mState = QProcess::NotRunning;
-    if (WIFEXITED(waitStatus))
-        emit finished(WEXITSTATUS(waitStatus), QProcess::NormalExit);
-    else
-        emit finished(WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : -1, QProcess::CrashExit);
+    ProcessOutcome outcome;
+    if (WIFEXITED(waitStatus)) {
+        outcome.exitCode = WEXITSTATUS(waitStatus);
+        outcome.result = mStopAsked ? ProcessResult::Stopped : ProcessResult::Finished;
+    } else {
+        outcome.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : SIGKILL;
+        outcome.result = mStopAsked ? ProcessResult::Stopped : ProcessResult::Crashed;
+    }
+    emit ended(outcome);
 }
 
 void SpawnedProcess::readChannel(int fd, QByteArray &buffer, QSocketNotifier *&notifier, bool errors)
@@ -423,14 +441,18 @@ void SpawnedProcess::writePending()
 
 void SpawnedProcess::terminate()
 {
-    if (mState != QProcess::NotRunning && mPid > 1)
+    if (mState != QProcess::NotRunning && mPid > 1) {
+        mStopAsked = true;
         ::kill(pid_t(mPid), SIGTERM);
+    }
 }
 
 void SpawnedProcess::kill()
 {
-    if (mState != QProcess::NotRunning && mPid > 1)
+    if (mState != QProcess::NotRunning && mPid > 1) {
+        mStopAsked = true;
         ::kill(pid_t(mPid), SIGKILL);
+    }
 }
 
 void SpawnedProcess::closeFd(int &fd)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -18,7 +20,7 @@ class QTimer;
 // it runs the program (the downloader tool's children: the tool is small).
 //
 // Every signal comes from the event loop, never from inside start(): started, then the output,
-// then finished (or failedToStart). The end is seen through a pidfd, so that no signal handler
+// then ended; a failed start is reported by ended alone. The end is seen through a pidfd, so that no signal handler
 // is needed; the child is collected by us alone.
 class SpawnedProcess : public QObject
 {
@@ -59,9 +61,9 @@ signals:
     void started();
     void readyReadStandardOutput();
     void readyReadStandardError();
-    // exitCode is the signal's number when the program died from one (CrashExit).
-    void finished(int exitCode, QProcess::ExitStatus exitStatus);
-    void failedToStart();
+    // Once per start, whatever way it ended: Finished, FailedToStart, Crashed, or Stopped when
+    // terminate or kill ended it.
+    void ended(const ProcessOutcome &outcome);
 
 private:
     bool spawn(const QByteArray &program, const QStringList &arguments, int pipes[3][2]);
@@ -97,4 +99,6 @@ private:
     QByteArray mToWrite;
     bool mCloseInputWhenWritten = false;
     bool mStartReported = false; // started was emitted: the pipes are watched
+    bool mStopAsked = false;     // terminate or kill was called while it ran
+    QString mStartError;         // why the last start failed
 };

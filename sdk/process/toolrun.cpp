@@ -69,10 +69,10 @@ void ToolRun::onLine(const QByteArray &line)
     emit lineReceived(line);
 }
 
-void ToolRun::onEnded(int exitCode, QProcess::ExitStatus exitStatus)
+void ToolRun::onEnded(const ProcessOutcome &outcome)
 {
     removeParamFile();
-    emit runEnded(exitCode, exitStatus);
+    emit runEnded(outcome);
 }
 
 void ToolRun::failWithoutStart(const QString &reason)
@@ -82,10 +82,10 @@ void ToolRun::failWithoutStart(const QString &reason)
         {QStringLiteral("msg"), QJsonObject{{QStringLiteral("ret_code"), 2},
                                             {QStringLiteral("exception"), reason}}}};
     const QByteArray line = QJsonDocument(finished).toJson(QJsonDocument::Compact);
-    QTimer::singleShot(0, this, [this, line] {
+    QTimer::singleShot(0, this, [this, line, reason] {
         if (!mKilled)
             emit lineReceived(line);
-        emit runEnded(-1, QProcess::CrashExit);
+        emit runEnded(ProcessOutcome::failedToStart(reason));
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "sdk/process/processoutcome.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
 class MyProcess;
@@ -32,11 +33,11 @@ public:
 
 signals:
     void lineReceived(const QByteArray &line);
-    void runEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void runEnded(const ProcessOutcome &outcome);
 
 private:
     void onLine(const QByteArray &line);
-    void onEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void onEnded(const ProcessOutcome &outcome);
     void failWithoutStart(const QString &reason);
     void removeParamFile();
 

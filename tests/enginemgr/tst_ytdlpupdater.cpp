@@ -12,6 +12,7 @@
 #include "enginemgr/ytdlpversionprobe.h"
 #include "sdk/process/paramfile.h"
 #include "tests/common/testenvironment.h"
+#include "tests/sdk/process/processprobe.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -28,27 +29,23 @@ namespace {
 const QString kOld = QStringLiteral("2024.01.01");
 const QString kNew = QStringLiteral("2099.01.01");
 
-// Debian's yt-dlp packed as a release zipapp that calls itself kNew: a real yt-dlp for the
-// self-test, newer than anything installed.
+// A release zipapp that calls itself kNew and hands everything else to the system's yt-dlp:
+// a real yt-dlp for the self-test, newer than anything installed, whatever yt-dlp the system
+// ships. Padded to a release's size, so that the limit on the program's size has work to do.
 const char kMakeZipapp[] = R"(
 import os, sys, zipfile
-src = '/usr/lib/python3/dist-packages/yt_dlp'
-with open(sys.argv[1], 'wb') as out:
+path, version, system = sys.argv[1:4]
+main = ('import os, sys\n'
+        'if "--version" in sys.argv[1:]:\n'
+        '    print(%r)\n'
+        '    sys.exit(0)\n'
+        'os.execv(%r, [%r] + sys.argv[1:])\n') % (version, system, system)
+with open(path, 'wb') as out:
     out.write(b'#!/usr/bin/python3\n')
     with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
-        for root, dirs, files in os.walk(src):
-            dirs[:] = [d for d in dirs if d != '__pycache__']
-            for name in files:
-                if not name.endswith('.py'):
-                    continue
-                path = os.path.join(root, name)
-                arcname = os.path.relpath(path, os.path.dirname(src))
-                data = open(path, 'rb').read()
-                if arcname == 'yt_dlp/version.py':
-                    data = b"__version__ = '" + sys.argv[2].encode() + b"'\nRELEASE_GIT_HEAD = ''\nVARIANT = None\nUPDATE_HINT = None\nCHANNEL = 'stable'\n"
-                z.writestr(arcname, data)
-        z.writestr('__main__.py', 'import sys, yt_dlp\nsys.exit(yt_dlp.main())\n')
-os.chmod(sys.argv[1], 0o755)
+        z.writestr('__main__.py', main)
+        z.writestr('padding.bin', os.urandom(3 * 1024 * 1024))
+os.chmod(path, 0o755)
 )";
 
 QByteArray run(const QString &program, const QStringList &arguments)
@@ -129,8 +126,12 @@ private slots:
         mServed = mWork.filePath(QStringLiteral("served"));
         QDir().mkpath(mServed);
         mZipapp = mServed + QLatin1String("/yt-dlp");
-        run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mZipapp, kNew});
+        mSystemYtDlp = YtDlpChoice::systemProgram();
+        QVERIFY2(!mSystemYtDlp.isEmpty(), "no yt-dlp on PATH");
+        run(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mZipapp, kNew, mSystemYtDlp});
         QVERIFY(QFileInfo(mZipapp).size() > 1024 * 1024);
+        QCOMPARE(run(mZipapp, {QStringLiteral("--ignore-config"), QStringLiteral("--version")}).trimmed(), kNew.toUtf8());
 
         mServer.start(QStringLiteral("/usr/bin/python3"),
                       {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed});
@@ -240,6 +241,77 @@ private slots:
         QVERIFY2(message.contains(kOld), qPrintable(message));
         QCOMPARE(YtDlpStore().current(), kOld);
         QCOMPARE(ytdlpOfNextJob(), YtDlpStore().programPath(kOld));
+        QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
+    }
+
+    // The first managed version has nothing managed before it: rolling back returns to the
+    // system's yt-dlp, and the daily check leaves the version alone from then on.
+    void firstInstallRollsBackToTheSystem()
+    {
+        QDir(YtDlpStore().root()).removeRecursively();
+        publish(QStringLiteral("first"), QString());
+        YtDlpUpdater updater(nullptr);
+        updater.setKeyFile(mKeyFile);
+        QString message;
+        QVERIFY2(runUpdate(updater, &message), qPrintable(message));
+        const YtDlpStore store;
+        QCOMPARE(store.current(), kNew);
+        QVERIFY(store.previous().isEmpty());
+        QVERIFY(YtDlpUpdater::canRollBack());
+
+        QVERIFY2(YtDlpUpdater::rollBack(&message), qPrintable(message));
+        QVERIFY2(message.contains(mSystemYtDlp), qPrintable(message));
+        QVERIFY(store.current().isEmpty());
+        QCOMPARE(YtDlpChoice::current().origin, YtDlpChoice::Origin::System);
+        QCOMPARE(YtDlpChoice::current().program, mSystemYtDlp);
+        QCOMPARE(ytdlpOfNextJob(), QString()); // the tool runs the yt-dlp on PATH
+        QVERIFY(!YtDlpUpdater::canRollBack());
+
+        YtDlpUpdater automatic(nullptr);
+        automatic.setKeyFile(mKeyFile);
+        QVERIFY2(runUpdate(automatic, &message, true), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("left out")), qPrintable(message));
+        QVERIFY(store.current().isEmpty());
+        QCOMPARE(YtDlpChoice::current().origin, YtDlpChoice::Origin::System);
+    }
+
+    // A self-test that hangs, in either step, and the update is cancelled: the test's processes,
+    // down to what the yt-dlp started, end at once, and the version tried is not kept.
+    void cancelEndsAHangingSelfTest_data()
+    {
+        QTest::addColumn<bool>("answersVersion");
+        QTest::newRow("hangs when asked its version") << false;
+        QTest::newRow("hangs in the tool's test run") << true;
+    }
+
+    void cancelEndsAHangingSelfTest()
+    {
+        QFETCH(bool, answersVersion);
+        const QString pids = mWork.filePath(QStringLiteral("selftest-%1.pids").arg(int(answersVersion)));
+        QFile::remove(pids);
+        QByteArray script = "#!/bin/sh\n";
+        if (answersVersion)
+            script += "for a in \"$@\"; do [ \"$a\" = --version ] && { echo " + kNew.toUtf8() + "; exit 0; }; done\n";
+        script += "echo $$ >> '" + QFile::encodeName(pids) + "'\nsleep 600 &\necho $! >> '" + QFile::encodeName(pids)
+                  + "'\nwait\n";
+        publish(QStringLiteral("hanging-%1").arg(answersVersion), QString(), script);
+
+        YtDlpUpdater updater(nullptr);
+        updater.setKeyFile(mKeyFile);
+        QSignalSpy finished(&updater, &YtDlpUpdater::finished);
+        updater.update();
+        QList<qint64> hanging;
+        QTRY_VERIFY_WITH_TIMEOUT((hanging = pidsIn(pids)).size() == 2, 120000);
+        for (qint64 pid : qAsConst(hanging))
+            QVERIFY(ProcessProbe::isRunning(pid));
+
+        updater.cancel();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY2(finished.first().at(1).toString().contains(QLatin1String("Stopped")),
+                 qPrintable(finished.first().at(1).toString()));
+        for (qint64 pid : qAsConst(hanging))
+            QTRY_VERIFY_WITH_TIMEOUT(!ProcessProbe::isRunning(pid), 5000);
+        QCOMPARE(YtDlpStore().current(), kOld);
         QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
     }
 
@@ -444,15 +516,18 @@ private:
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path);
     }
 
-    // A release of kNew under /<name>/, spoilt by fault.
-    void publish(const QString &name, const QString &fault)
+    // A release of kNew under /<name>/, spoilt by fault; standIn, when given, is signed and
+    // served as its program instead of the zipapp.
+    void publish(const QString &name, const QString &fault, QByteArray standIn = QByteArray())
     {
         const QString folder = mServed + QLatin1Char('/') + name;
         // A signed program that knows its version and nothing else.
-        const QString broken = folder + QLatin1String("/yt-dlp");
         if (fault == QLatin1String("selftest"))
-            QVERIFY(writeFile(broken, "#!/bin/sh\necho " + kNew.toUtf8() + "\nexit 1\n"));
-        QByteArray hash = fileSha256(fault == QLatin1String("selftest") ? broken : mZipapp);
+            standIn = "#!/bin/sh\necho " + kNew.toUtf8() + "\nexit 1\n";
+        const QString own = folder + QLatin1String("/yt-dlp");
+        if (!standIn.isEmpty())
+            QVERIFY(writeFile(own, standIn));
+        QByteArray hash = fileSha256(standIn.isEmpty() ? mZipapp : own);
         if (fault == QLatin1String("checksum"))
             hash = QCryptographicHash::hash("another program", QCryptographicHash::Sha256).toHex();
         const QByteArray sums = hash + "  yt-dlp\n" + QByteArray(64, 'a') + "  yt-dlp.exe\n";
@@ -466,7 +541,7 @@ private:
         QString program = served(QStringLiteral("yt-dlp"));
         if (fault == QLatin1String("404"))
             program = served(name + QLatin1String("/missing-yt-dlp"));
-        else if (fault == QLatin1String("selftest"))
+        else if (!standIn.isEmpty())
             program = served(name + QLatin1String("/yt-dlp"));
         else if (fault == QLatin1String("stall"))
             program = served(QStringLiteral("hang/yt-dlp"));
@@ -498,6 +573,19 @@ private:
         return finished.first().at(0).toBool();
     }
 
+    static QList<qint64> pidsIn(const QString &path)
+    {
+        QFile file(path);
+        QList<qint64> pids;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.toLongLong() > 0)
+                    pids.append(line.toLongLong());
+            }
+        }
+        return pids;
+    }
+
     static QString ytdlpOfNextJob()
     {
         return downloadParams(QStringLiteral("https://example.org/"), {}, QDir::tempPath())
@@ -510,6 +598,7 @@ private:
     QString mKeyFile;
     QString mServed;
     QString mZipapp;
+    QString mSystemYtDlp;
     QProcess mServer;
     int mPort = 0;
 };

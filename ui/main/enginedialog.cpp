@@ -4,7 +4,6 @@
 #include "enginemgr/ytdlpautoupdate.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlprelease.h"
-#include "enginemgr/ytdlpstore.h"
 #include "enginemgr/ytdlpupdater.h"
 #include "enginemgr/ytdlpversionprobe.h"
 #include "ui/widgets/smalldialogstyle.h"
@@ -90,10 +89,8 @@ EngineDialog::EngineDialog(QWidget *parent)
 
 void EngineDialog::refresh()
 {
-    const YtDlpChoice choice = YtDlpChoice::current();
     showInUse();
-    if (choice.origin != YtDlpChoice::Origin::Managed && choice.version.isEmpty())
-        mProbe->probe(choice.program);
+    probeInUse();
     mRuntime->setText(tr("looking..."));
     mJsRuntime->search();
     if (!mUpdater->isRunning()) {
@@ -125,6 +122,13 @@ void EngineDialog::showInUse()
     updateButtons();
 }
 
+void EngineDialog::probeInUse()
+{
+    const YtDlpChoice choice = YtDlpChoice::current();
+    if (choice.origin != YtDlpChoice::Origin::Managed && choice.version.isEmpty())
+        mProbe->probe(choice.program);
+}
+
 void EngineDialog::showRuntime(const QString &name, const QString &path)
 {
     if (name.isEmpty()) {
@@ -137,7 +141,8 @@ void EngineDialog::showRuntime(const QString &name, const QString &path)
 
 void EngineDialog::startUpdate()
 {
-    if (mUpdater->isRunning())
+    // While the newest version is looked for, the update goes on from the document it brings.
+    if (mUpdater->isRunning() && !mUpdater->isChecking())
         return;
     mUpdating = true;
     mProgress->setRange(0, 0);
@@ -152,6 +157,7 @@ void EngineDialog::rollBack()
     YtDlpUpdater::rollBack(&message);
     mStatus->setText(message);
     showInUse();
+    probeInUse();
 }
 
 void EngineDialog::onFinished(bool ok, const QString &message)
@@ -172,5 +178,5 @@ void EngineDialog::updateButtons()
     const bool userSet = YtDlpChoice::current().isUserSet();
     const bool busy = mUpdater->isRunning();
     mUpdateButton->setEnabled(!userSet && !(busy && mUpdating));
-    mRollBackButton->setEnabled(!userSet && !busy && !YtDlpStore().previous().isEmpty());
+    mRollBackButton->setEnabled(!userSet && !busy && YtDlpUpdater::canRollBack());
 }

@@ -32,6 +32,8 @@ public:
 
 private:
     void showInUse();
+    // Asks a yt-dlp outside the store its version, unless it is known.
+    void probeInUse();
     void showRuntime(const QString &name, const QString &path);
     void startUpdate();
     void rollBack();

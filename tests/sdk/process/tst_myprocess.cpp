@@ -8,8 +8,11 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(ProcessResult)
 
 namespace {
 
@@ -30,7 +33,7 @@ struct Run
             lines.append(line);
         });
         QObject::connect(process.get(), &MyProcess::runEnded,
-                         [this](int code, QProcess::ExitStatus status) { ends.append({code, status}); });
+                         [this](const ProcessOutcome &outcome) { ends.append(outcome); });
         process->startTool(program, QStringLiteral("param.json"));
     }
 
@@ -47,10 +50,36 @@ struct Run
 
     std::unique_ptr<MyProcess> process = std::make_unique<MyProcess>();
     QList<QByteArray> lines;
-    QList<QPair<int, QProcess::ExitStatus>> ends;
+    QList<ProcessOutcome> ends;
+};
+
+// One run of a real program, ended as the case asks once it has written its first line (it is
+// ready for the stop then), and what it reported.
+struct ProgramRun
+{
+    enum class Ending { Itself, KillTree, KillAll, TimeLimit };
+
+    ProgramRun(const QString &program, const QStringList &arguments, Ending ending)
+    {
+        QObject::connect(process.get(), &MyProcess::lineReceived, [this, ending] {
+            if (ending == Ending::KillTree)
+                process->killTree();
+            else if (ending == Ending::KillAll)
+                emit MyProcessHelper::instance()->killAll();
+        });
+        QObject::connect(process.get(), &MyProcess::runEnded,
+                         [this](const ProcessOutcome &outcome) { ends.append(outcome); });
+        process->setTimeLimit(ending == Ending::TimeLimit ? 300 : 60000);
+        process->start(program, arguments);
+    }
+
+    std::unique_ptr<MyProcess> process = std::make_unique<MyProcess>();
+    QList<ProcessOutcome> ends;
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ProgramRun::Ending)
 
 class TestMyProcess : public QObject
 {
@@ -107,12 +136,12 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QProcess::ExitStatus>("exitStatus");
-        QTest::newRow("success") << kFakeTool << QStringLiteral("out done") << 0 << QProcess::NormalExit;
-        QTest::newRow("failure code") << kFakeTool << QStringLiteral("exit 3") << 3 << QProcess::NormalExit;
-        QTest::newRow("crash") << kFakeTool << QStringLiteral("crash") << kAnyCode << QProcess::CrashExit;
+        QTest::addColumn<ProcessResult>("result");
+        QTest::newRow("success") << kFakeTool << QStringLiteral("out done") << 0 << ProcessResult::Finished;
+        QTest::newRow("failure code") << kFakeTool << QStringLiteral("exit 3") << 3 << ProcessResult::Finished;
+        QTest::newRow("crash") << kFakeTool << QStringLiteral("crash") << kAnyCode << ProcessResult::Crashed;
         QTest::newRow("failed start") << QStringLiteral("/nonexistent/vidoray-dl") << QString() << -1
-                                      << QProcess::CrashExit;
+                                      << ProcessResult::FailedToStart;
     }
 
     void reportsEveryEndOnce()
@@ -120,12 +149,70 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, script);
         QFETCH(int, exitCode);
-        QFETCH(QProcess::ExitStatus, exitStatus);
+        QFETCH(ProcessResult, result);
         Run run(script, program);
         QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
         if (exitCode != kAnyCode) // a crash has no exit code
-            QCOMPARE(run.ends.first().first, exitCode);
-        QCOMPARE(run.ends.first().second, exitStatus);
+            QCOMPARE(run.ends.first().exitCode, exitCode);
+        QCOMPARE(run.ends.first().result, result);
+        QTest::qWait(300); // room for a second report, which must not come
+        QCOMPARE(run.ends.size(), 1);
+    }
+
+    // Every way a run can end, told apart by the layer, with real programs.
+    void reportsEachOutcome_data()
+    {
+        using Ending = ProgramRun::Ending;
+        const QString sh = QStringLiteral("sh");
+        const QString c = QStringLiteral("-c");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<ProgramRun::Ending>("ending");
+        QTest::addColumn<ProcessResult>("result");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("exits with success") << QStringLiteral("true") << QStringList() << Ending::Itself
+                                            << ProcessResult::Finished << 0 << 0;
+        QTest::newRow("exits with failure") << QStringLiteral("false") << QStringList() << Ending::Itself
+                                            << ProcessResult::Finished << 1 << 0;
+        QTest::newRow("exits with code 3") << sh << QStringList{c, QStringLiteral("exit 3")} << Ending::Itself
+                                           << ProcessResult::Finished << 3 << 0;
+        QTest::newRow("dies from a signal") << sh << QStringList{c, QStringLiteral("kill -SEGV $$")} << Ending::Itself
+                                            << ProcessResult::Crashed << -1 << int(SIGSEGV);
+        QTest::newRow("missing program") << QStringLiteral("/nonexistent/program") << QStringList() << Ending::Itself
+                                         << ProcessResult::FailedToStart << -1 << 0;
+        const QStringList hang{c, QStringLiteral("echo ready; exec sleep 30")};
+        QTest::newRow("killTree") << sh << hang << Ending::KillTree << ProcessResult::Stopped << -1 << int(SIGTERM);
+        QTest::newRow("killTree, the program exits on its own terms")
+            << sh << QStringList{c, QStringLiteral("trap 'exit 5' TERM; echo ready; sleep 30 & wait")}
+            << Ending::KillTree << ProcessResult::Stopped << 5 << 0;
+        QTest::newRow("kill-all broadcast") << sh << hang << Ending::KillAll << ProcessResult::Stopped << -1
+                                            << int(SIGTERM);
+        QTest::newRow("time limit runs out") << QStringLiteral("sleep") << QStringList{QStringLiteral("30")}
+                                             << Ending::TimeLimit << ProcessResult::TimedOut << -1 << int(SIGTERM);
+        QTest::newRow("ends within its time limit") << QStringLiteral("true") << QStringList() << Ending::TimeLimit
+                                                    << ProcessResult::Finished << 0 << 0;
+    }
+
+    void reportsEachOutcome()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(ProgramRun::Ending, ending);
+        QFETCH(ProcessResult, result);
+        QFETCH(int, exitCode);
+        QFETCH(int, signal);
+        ProgramRun run(program, arguments, ending);
+        QTRY_COMPARE_WITH_TIMEOUT(run.ends.size(), 1, kEndTimeoutMs);
+        const ProcessOutcome outcome = run.ends.first();
+        QCOMPARE(outcome.result, result);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QCOMPARE(outcome.signal, signal);
+        QCOMPARE(outcome.succeeded(), result == ProcessResult::Finished && exitCode == 0);
+        if (result == ProcessResult::FailedToStart)
+            QVERIFY2(outcome.reason.contains(program), qPrintable(outcome.reason));
+        else
+            QVERIFY(outcome.reason.isEmpty());
         QTest::qWait(300); // room for a second report, which must not come
         QCOMPARE(run.ends.size(), 1);
     }

@@ -16,9 +16,8 @@ namespace {
 struct Ended
 {
     QByteArray output;
-    int exitCode = -100;
-    QProcess::ExitStatus status = QProcess::NormalExit;
-    bool failedToStart = false;
+    ProcessOutcome outcome;
+    bool reported = false;
 };
 
 Ended runToEnd(SpawnedProcess &process, const QString &program, const QStringList &arguments,
@@ -28,14 +27,10 @@ Ended runToEnd(SpawnedProcess &process, const QString &program, const QStringLis
     QEventLoop loop;
     QObject::connect(&process, &SpawnedProcess::readyReadStandardOutput, &loop,
                      [&] { ended.output += process.readAllStandardOutput(); });
-    QObject::connect(&process, &SpawnedProcess::finished, &loop, [&](int code, QProcess::ExitStatus status) {
+    QObject::connect(&process, &SpawnedProcess::ended, &loop, [&](const ProcessOutcome &outcome) {
         ended.output += process.readAllStandardOutput();
-        ended.exitCode = code;
-        ended.status = status;
-        loop.quit();
-    });
-    QObject::connect(&process, &SpawnedProcess::failedToStart, &loop, [&] {
-        ended.failedToStart = true;
+        ended.outcome = outcome;
+        ended.reported = true;
         loop.quit();
     });
     process.start(program, arguments);
@@ -55,7 +50,6 @@ class TestSpawnedProcess : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QProcess::ExitStatus>(); }
 
     void sessions_data()
     {
@@ -78,8 +72,8 @@ private slots:
         process.setProcessEnvironment(environment);
         const Ended ended = runToEnd(process, QStringLiteral("sh"),
                                      {QStringLiteral("-c"), QStringLiteral("pwd; echo \"$TUNAVO_PROBE\"; echo \"$HOME\"")});
-        QCOMPARE(ended.status, QProcess::NormalExit);
-        QCOMPARE(ended.exitCode, 0);
+        QCOMPARE(ended.outcome.result, ProcessResult::Finished);
+        QCOMPARE(ended.outcome.exitCode, 0);
         QCOMPARE(ended.output, QFile::encodeName(QDir(folder.path()).canonicalPath()) + "\na value with spaces\n\n");
     }
 
@@ -96,7 +90,7 @@ private slots:
 
         ended = runToEnd(process, QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("3000000"),
                                                             QStringLiteral("/dev/zero")});
-        QCOMPARE(ended.exitCode, 0);
+        QVERIFY(ended.outcome.succeeded());
         QCOMPARE(ended.output.size(), 3000000);
     }
 
@@ -122,17 +116,18 @@ private slots:
         SpawnedProcess process;
         process.setSession(session);
         process.setWorkingDirectory(folder);
-        QSignalSpy failed(&process, &SpawnedProcess::failedToStart);
         QSignalSpy started(&process, &SpawnedProcess::started);
-        QSignalSpy finished(&process, &SpawnedProcess::finished);
+        QSignalSpy ended(&process, &SpawnedProcess::ended);
         process.start(program, {});
-        QCOMPARE(failed.count(), 0); // never from inside start
+        QCOMPARE(ended.count(), 0); // never from inside start
         QCOMPARE(process.state(), QProcess::NotRunning);
-        QVERIFY(failed.wait(5000));
+        QVERIFY(ended.wait(5000));
         QTest::qWait(50);
-        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ended.count(), 1);
         QCOMPARE(started.count(), 0);
-        QCOMPARE(finished.count(), 0);
+        const ProcessOutcome outcome = ended.at(0).at(0).value<ProcessOutcome>();
+        QCOMPARE(outcome.result, ProcessResult::FailedToStart);
+        QVERIFY2(outcome.reason.contains(program), qPrintable(outcome.reason));
     }
 
     // Whatever we do with the stop signals, the program gets their default course; it runs in
@@ -145,7 +140,7 @@ private slots:
         SpawnedProcess process;
         process.setSession(session);
         QSignalSpy started(&process, &SpawnedProcess::started);
-        QSignalSpy finished(&process, &SpawnedProcess::finished);
+        QSignalSpy ended(&process, &SpawnedProcess::ended);
         process.setNiceness(5);
         process.start(QStringLiteral("sleep"), {QStringLiteral("30")});
         std::signal(SIGTERM, previous);
@@ -157,9 +152,10 @@ private slots:
         else
             QCOMPARE(::getpgid(pid), ::getpgrp());
         process.terminate();
-        QVERIFY(finished.wait(5000));
-        QCOMPARE(finished.at(0).at(0).toInt(), int(SIGTERM));
-        QCOMPARE(finished.at(0).at(1).value<QProcess::ExitStatus>(), QProcess::CrashExit);
+        QVERIFY(ended.wait(5000));
+        const ProcessOutcome outcome = ended.at(0).at(0).value<ProcessOutcome>();
+        QCOMPARE(outcome.signal, int(SIGTERM));
+        QCOMPARE(outcome.result, ProcessResult::Stopped);
     }
 
     void deletingARunningProcessKillsIt()

@@ -1,12 +1,18 @@
 #include "app/settingskeys.h"
+#include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpstore.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/enginedialog.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,7 +32,44 @@ class TestEngineDialog : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir mServed;
+    QProcess mServer;
+    int mPort = 0;
+
+    QString served(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path); }
+
+    // A latest-release document on the release server, naming version.
+    void publishLatest(const QString &version)
+    {
+        QJsonArray assets;
+        for (const char *name : {"yt-dlp", "SHA2-256SUMS", "SHA2-256SUMS.sig"})
+            assets.append(QJsonObject{{QStringLiteral("name"), QLatin1String(name)},
+                                      {QStringLiteral("browser_download_url"), served(QLatin1String(name))}});
+        QFile file(mServed.filePath(QStringLiteral("latest.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("tag_name"), version}, {QStringLiteral("assets"), assets}})
+                       .toJson());
+        QSettings().setValue(kEngine_ReleaseUrl, served(QStringLiteral("latest.json")));
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(mServed.isValid());
+        mServer.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed.path()});
+        QVERIFY(mServer.waitForReadyRead(20000));
+        mPort = mServer.readLine().trimmed().toInt();
+        QVERIFY(mPort > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        mServer.closeWriteChannel();
+        if (!mServer.waitForFinished(5000))
+            mServer.kill();
+    }
+
     void init()
     {
         QSettings().clear();
@@ -51,6 +94,42 @@ private slots:
         QCOMPARE(YtDlpStore().current(), QStringLiteral("2024.01.01"));
         QVERIFY(dialog.inUseLabel()->text().startsWith(QLatin1String("2024.01.01")));
         QVERIFY(dialog.statusLabel()->text().contains(QLatin1String("2024.01.01")));
+    }
+
+    // Pressed while the dialog still looks for the newest release, Update goes on with the
+    // document that look brings.
+    void updatePressedWhileLookingUpdates()
+    {
+        publishLatest(QStringLiteral("2025.01.01"));
+        EngineDialog dialog;
+        QCOMPARE(dialog.latestLabel()->text(), QStringLiteral("looking..."));
+        QVERIFY(dialog.updateButton()->isEnabled());
+        dialog.updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->text().contains(QLatin1String("2025.01.01 is up to date")), 20000);
+        QCOMPARE(dialog.latestLabel()->text(), QStringLiteral("2025.01.01"));
+        QVERIFY(dialog.updateButton()->isEnabled());
+    }
+
+    // From the only managed version, Roll back returns to the system's yt-dlp and says so.
+    void onlyManagedVersionRollsBackToTheSystem()
+    {
+        const QString system = YtDlpChoice::systemProgram();
+        QVERIFY2(!system.isEmpty(), "no yt-dlp on PATH");
+        QDir(YtDlpStore().root()).removeRecursively();
+        installScript(QStringLiteral("2025.01.01"));
+        QString error;
+        QVERIFY(YtDlpStore().switchTo(QStringLiteral("2025.01.01"), &error));
+        EngineDialog dialog;
+        QTRY_COMPARE(dialog.latestLabel()->text(), QStringLiteral("unknown"));
+        QVERIFY(dialog.rollBackButton()->isEnabled());
+        dialog.rollBackButton()->click();
+        QVERIFY(YtDlpStore().current().isEmpty());
+        QVERIFY2(dialog.statusLabel()->text().contains(system), qPrintable(dialog.statusLabel()->text()));
+        QVERIFY2(dialog.inUseLabel()->text().contains(QLatin1String("the system's: ") + system),
+                 qPrintable(dialog.inUseLabel()->text()));
+        QVERIFY(!dialog.rollBackButton()->isEnabled());
+        // The system's yt-dlp is asked its version.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.inUseLabel()->text().startsWith(QLatin1String("version unknown")), 30000);
     }
 
     void userSetYtDlpOnlyInforms()
