@@ -211,13 +211,8 @@ void ConvertedPage::removeRows(const QList<SniffTask *> &tasks, bool deleteFile)
 
 void ConvertedPage::removeAllRows(bool deleteFile)
 {
-    const QList<SniffTask *> tasks = mModel->tasks();
-    mModel->setTasks({});
-    mCovers->clear();
-    for (SniffTask *task : tasks) {
-        mProxy->forget(task);
-        mgr->removeConvertedTask(task, deleteFile);
-    }
+    // Exactly the rows shown: tasks hidden by the search stay, and so do their files.
+    removeRows(shownTasks(), deleteFile);
 }
 
 void ConvertedPage::onItemSelectionChanged()
