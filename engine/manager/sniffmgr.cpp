@@ -682,3 +682,26 @@ void SniffMgr::waitForSaves()
 {
     ListWriter::instance().flush();
 }
+
+// ---- Requests of the pages -------------------------------------------------------------------
+
+void SniffMgr::saveTaskCover(const SniffTask *task, const QByteArray &png)
+{
+    for (const QList<SniffTask *> *list : {&mTaskList, &mDoneList}) {
+        const auto it = std::find(list->cbegin(), list->cend(), task);
+        if (it != list->cend()) {
+            (*it)->saveCover(png);
+            return;
+        }
+    }
+}
+
+void SniffMgr::discardTask(SniffTask *task)
+{
+    for (const QList<SniffTask *> *list : {&mTaskList, &mDoneList, &mConingList, &mConedList}) {
+        if (list->contains(task))
+            return; // a listed task leaves through its list's removal
+    }
+    task->setParent(nullptr);
+    task->deleteLater();
+}

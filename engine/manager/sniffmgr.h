@@ -97,6 +97,11 @@ public:
     // The saves above are written in the background; this returns once they are on disk.
     void waitForSaves();
 
+    // Keeps a downloaded cover picture with a task of the download lists; the caller saves.
+    void saveTaskCover(const SniffTask *task, const QByteArray &png);
+    // Releases a task that never joined a list, such as a file whose probe failed.
+    void discardTask(SniffTask *task);
+
 signals:
     void mgrDeleteDownloadingTask(SniffTask *task);
     void mgrDeleteDownloadingTask_c(SniffTask *task);

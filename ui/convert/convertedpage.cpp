@@ -7,7 +7,6 @@
 #include "ui/convert/convertedrowpainter.h"
 #include "ui/convert/convertedsearchproxy.h"
 #include "ui/widgets/contextmenutag.h"
-#include "ui/widgets/deleteconfirmdlg.h"
 #include "ui/widgets/desktophelpers.h"
 #include "ui/widgets/messagebox8.h"
 #include "ui/widgets/recordtexts.h"
@@ -15,54 +14,31 @@
 #include "ui/widgets/tasklistview.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
-#include <QVBoxLayout>
 
 ConvertedPage::ConvertedPage(QWidget *parent, SniffMgr *manager)
-    : QWidget(parent)
-    , mgr(manager ? manager : SniffMgr::instance())
+    : TaskPage(parent, manager)
     , mCovers(std::make_unique<ConvertCovers>())
-    , mSaveTimer(new QTimer(this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mSaveTimer->setSingleShot(true);
-    mSaveTimer->setInterval(120);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveConvertLists(); });
-
-    list = new TaskListView(this);
-    mModel = new TaskListModel(this);
+    setUpSave(120, &SniffMgr::saveConvertLists);
     mProxy = new ConvertedSearchProxy(mModel, this);
-    list->setTaskModel(mModel, mProxy);
     auto painter = std::make_unique<ConvertedRowPainter>(mCovers.get());
     mPainter = painter.get();
-    list->setRowPainter(std::move(painter));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(list);
+    setUpList(std::move(painter), mProxy);
     list->setFocus();
     setStyleSheet(QStringLiteral("QListView {border: none; border-top: 1px solid #c2c2c2;}"));
 
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ConvertedPage::onItemSelectionChanged);
     connect(list, &TaskListView::buttonClicked, this, &ConvertedPage::onButtonClicked);
-    connect(list, &TaskListView::contextMenuRequested, this,
-            [this](SniffTask *task, const QPoint &) { onPopContextMenu(task); });
     connect(list, &TaskListView::taskDoubleClicked, this, &ConvertedPage::onDoubleClickedItem);
     retranslate();
     onItemSelectionChanged();
 }
 
-ConvertedPage::~ConvertedPage()
-{
-    if (mSaveTimer->isActive())
-        mgr->saveConvertLists();
-}
+ConvertedPage::~ConvertedPage() = default;
 
 void ConvertedPage::attachManager()
 {
@@ -94,21 +70,9 @@ QString ConvertedPage::convertedFile(const SniffTask *task)
     return msgFilePath(task->mSniffInfo);
 }
 
-QList<SniffTask *> ConvertedPage::shownTasks() const
-{
-    QList<SniffTask *> tasks;
-    for (int row = 0; row < mProxy->rowCount(); ++row)
-        tasks += mProxy->index(row, 0).data(TaskListModel::TaskRole).value<SniffTask *>();
-    return tasks;
-}
-
 void ConvertedPage::onSearchTextChanged(const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(sender())) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, QColor(text.isEmpty() ? QStringLiteral("#333333") : QStringLiteral("#444444")));
-        edit->setPalette(palette);
-    }
+    colourSearchField(sender(), text);
     searchText = text;
     mProxy->setSearchText(text);
 }
@@ -174,11 +138,7 @@ void ConvertedPage::onDoubleClickedItem(const SniffTask *task)
 QMenu *ConvertedPage::buildContextMenu(const SniffTask *)
 {
     auto *menu = new QMenu(this);
-    auto add = [this, menu](ContextMenuTag tag, const QString &text) {
-        QAction *action = menu->addAction(text);
-        action->setData(QVariant::fromValue(tag));
-        connect(action, &QAction::triggered, this, &ConvertedPage::onContextAction);
-    };
+    auto add = [this, menu](ContextMenuTag tag, const QString &text) { addMenuAction(menu, text, tag); };
     add(TagShowFile, tr("Show the File"));
     add(TagPlay, tr("Play"));
     menu->addSeparator();
@@ -187,21 +147,10 @@ QMenu *ConvertedPage::buildContextMenu(const SniffTask *)
     return menu;
 }
 
-void ConvertedPage::onPopContextMenu(const SniffTask *task)
+void ConvertedPage::onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected)
 {
-    QMenu *menu = buildContextMenu(task);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(QCursor::pos());
-}
-
-void ConvertedPage::onContextAction()
-{
-    const auto *action = qobject_cast<QAction *>(sender());
-    const QList<SniffTask *> selected = list->selectedTasks();
-    if (!action || selected.isEmpty())
-        return;
     bool deleteFiles = false;
-    switch (action->data().value<ContextMenuTag>()) {
+    switch (tag) {
     case TagShowFile:
         showFile(selected.first());
         break;
@@ -243,17 +192,6 @@ void ConvertedPage::slot_removeitem(SniffTask *task)
     scheduleSave();
 }
 
-bool ConvertedPage::confirmDelete(const QString &text, bool *deleteFiles)
-{
-    DeleteConfirmDlg dialog;
-    dialog.setMessage(text);
-    dialog.setMinimumWidth(400);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    *deleteFiles = dialog.isDeleteFilesChecked();
-    return true;
-}
-
 void ConvertedPage::removeRow(SniffTask *task, bool deleteFile)
 {
     if (!mModel->contains(task))
@@ -273,23 +211,13 @@ void ConvertedPage::removeRows(const QList<SniffTask *> &tasks, bool deleteFile)
 
 void ConvertedPage::removeAllRows(bool deleteFile)
 {
-    const QList<SniffTask *> tasks = mModel->tasks();
-    mModel->setTasks({});
-    mCovers->clear();
-    for (SniffTask *task : tasks) {
-        mProxy->forget(task);
-        mgr->removeConvertedTask(task, deleteFile);
-    }
+    // Exactly the rows shown: tasks hidden by the search stay, and so do their files.
+    removeRows(shownTasks(), deleteFile);
 }
 
 void ConvertedPage::onItemSelectionChanged()
 {
     emit sig_ItemSelectionChanged(list->hasSelection());
-}
-
-void ConvertedPage::scheduleSave()
-{
-    mSaveTimer->start();
 }
 
 void ConvertedPage::retranslate()

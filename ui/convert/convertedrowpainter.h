@@ -1,31 +1,24 @@
 #pragma once
 
-#include "ui/widgets/taskrowpainter.h"
-
-#include <QHash>
-#include <QStringList>
+#include "ui/widgets/finishedrowpainter.h"
 
 class ConvertCovers;
-class SniffTask;
 
-// Paints a finished conversion: the cover with a play button while the mouse is over the row,
-// the converted file's name, its four facts, and the show-file and delete buttons.
-class ConvertedRowPainter : public TaskRowPainter
+// The row of a finished conversion: its cover is the picture the probe found in the source,
+// its facts are the row's details; the page gives the tooltips in its own words.
+class ConvertedRowPainter : public FinishedRowPainter
 {
 public:
     explicit ConvertedRowPainter(ConvertCovers *covers);
 
-    int rowHeight() const override { return 100; }
-    void paintRow(QPainter *painter, const QRect &rect, const TaskRowData &row,
-                  const TaskRowState &state) const override;
-    QVector<TaskRowButton> buttons(const QRect &rect, const TaskRowData &row,
-                                   const TaskRowState &state) const override;
-
     void setToolTips(const QString &play, const QString &showFile, const QString &remove);
+
+protected:
+    QPixmap cover(const TaskRowData &row, const QSize &size, qreal ratio) const override;
+    QStringList facts(const TaskRowData &row) const override;
+    ToolTips toolTips() const override { return mToolTips; }
 
 private:
     ConvertCovers *mCovers;
-    QString mPlayTip;
-    QString mShowFileTip;
-    QString mDeleteTip;
+    ToolTips mToolTips;
 };

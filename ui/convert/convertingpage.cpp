@@ -20,15 +20,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -59,16 +56,11 @@ QString titleOrUrl(const SniffTask *task)
 } // namespace
 
 ConvertingPage::ConvertingPage(QWidget *parent, SniffMgr *manager)
-    : QWidget(parent)
-    , mgr(manager ? manager : SniffMgr::instance())
+    : TaskPage(parent, manager)
     , mCovers(std::make_unique<ConvertCovers>())
-    , mSaveTimer(new QTimer(this))
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Changes in a burst (a batch of added files, a multiple delete) cost one save.
-    mSaveTimer->setSingleShot(true);
-    mSaveTimer->setInterval(120);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveConvertingList(); });
+    setUpSave(120, &SniffMgr::saveConvertingList);
     createUi();
 }
 
@@ -77,26 +69,14 @@ PerfilesDialog *ConvertingPage::perfilesDialog() const
     return mPerfilesDialog;
 }
 
-ConvertingPage::~ConvertingPage()
-{
-    if (mSaveTimer->isActive())
-        mgr->saveConvertingList();
-}
+ConvertingPage::~ConvertingPage() = default;
 
 void ConvertingPage::createUi()
 {
-    list = new TaskListView(this);
-    mModel = new TaskListModel(this);
-    list->setTaskModel(mModel);
     auto painter = std::make_unique<ConvertingRowPainter>(mCovers.get());
     mPainter = painter.get();
-    list->setRowPainter(std::move(painter));
+    setUpList(std::move(painter));
     list->setAccessibleName(tr("Converting"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(list);
     setStyleSheet(QStringLiteral(
         "QListView {border: none; border-top: 1px solid #c2c2c2;border-bottom: 1px solid #c2c2c2;}"));
 
@@ -106,8 +86,6 @@ void ConvertingPage::createUi()
         if (id == ConvertingRowPainter::kActionButton)
             onClickPauseResume(task);
     });
-    connect(list, &TaskListView::contextMenuRequested, this,
-            [this](SniffTask *task, const QPoint &) { onPopContextMenu(task); });
     refreshTopButtons();
 }
 
@@ -142,17 +120,6 @@ void ConvertingPage::addTaskRow(SniffTask *task)
     if (wasEmpty)
         list->selectTask(task);
     refreshRow(task);
-}
-
-void ConvertingPage::connectTask(SniffTask *task)
-{
-    connect(task, &SniffTask::taskStarted, this, &ConvertingPage::onTaskStarted, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskSniffed, this, &ConvertingPage::onTaskSniffed, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskDownloading, this, &ConvertingPage::onTaskDownloading, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskConverting, this, &ConvertingPage::onTaskConverting, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskFinished, this, &ConvertingPage::onTaskFinished, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskPaused, this, &ConvertingPage::onTaskPaused, Qt::UniqueConnection);
-    connect(task, &SniffTask::taskResumed, this, &ConvertingPage::onTaskResumed, Qt::UniqueConnection);
 }
 
 // ---- Rows ------------------------------------------------------------------------------------
@@ -387,12 +354,7 @@ QList<SniffTask *> ConvertingPage::existingSources(const QList<SniffTask *> &tas
 QMenu *ConvertingPage::buildContextMenu(const SniffTask *task)
 {
     auto *menu = new QMenu(this);
-    auto add = [this, menu](ContextMenuTag tag, const QString &text) {
-        QAction *action = menu->addAction(text);
-        action->setData(QVariant::fromValue(tag));
-        connect(action, &QAction::triggered, this, &ConvertingPage::onContextAction);
-        return action;
-    };
+    auto add = [this, menu](ContextMenuTag tag, const QString &text) { return addMenuAction(menu, text, tag); };
     add(TagConvert, tr("Convert"))->setEnabled(task && task->mStatus != Downloading);
     menu->addSeparator();
     add(TagDelete, tr("Delete"));
@@ -400,20 +362,9 @@ QMenu *ConvertingPage::buildContextMenu(const SniffTask *task)
     return menu;
 }
 
-void ConvertingPage::onPopContextMenu(const SniffTask *task)
+void ConvertingPage::onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected)
 {
-    QMenu *menu = buildContextMenu(task);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(QCursor::pos());
-}
-
-void ConvertingPage::onContextAction()
-{
-    const auto *action = qobject_cast<QAction *>(sender());
-    const QList<SniffTask *> selected = list->selectedTasks();
-    if (!action || selected.isEmpty())
-        return;
-    switch (action->data().value<ContextMenuTag>()) {
+    switch (tag) {
     case TagConvert: {
         const QList<SniffTask *> existing = existingSources(selected);
         if (!existing.isEmpty() && askOutputFormat())
@@ -526,7 +477,7 @@ void ConvertingPage::slot_preconvert(QList<SniffTask *> finishlist)
         }
         // Failed probes, and probes that ended without an answer: listed, and released.
         failed += task->mUrl;
-        task->deleteLater();
+        mgr->discardTask(task);
     }
     trackEvent(QStringLiteral("Convert"), QStringLiteral("AddFileSuccess"), QString::number(accepted));
     trackEvent(QStringLiteral("Convert"), QStringLiteral("AddFilesFailed"), QString::number(failed.size()));
@@ -541,19 +492,14 @@ void ConvertingPage::slot_preconvert(QList<SniffTask *> finishlist)
         scheduleSave();
 }
 
-void ConvertingPage::scheduleSave()
-{
-    mSaveTimer->start();
-}
-
 void ConvertingPage::refreshTopButtons()
 {
-    emit sig_refreshTopButtons(mModel && mModel->rowCount() > 0);
+    emit sig_refreshTopButtons(mModel->rowCount() > 0);
 }
 
 void ConvertingPage::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && mModel) {
+    if (event->type() == QEvent::LanguageChange && list) {
         list->setAccessibleName(tr("Converting"));
         const QList<SniffTask *> tasks = mModel->tasks();
         mModel->fillRows([this, &tasks] {

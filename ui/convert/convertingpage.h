@@ -1,22 +1,18 @@
 #pragma once
 
+#include "ui/widgets/taskpage.h"
+
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 
 class ConvertCovers;
 class ConvertingRowPainter;
 class PerfilesDialog;
-class QMenu;
-class QTimer;
-class SniffMgr;
 class SniffTask;
-class TaskListModel;
-class TaskListView;
 
 // The page of local files waiting for, or going through, a conversion. The manager owns the
 // tasks and the converting list; the page mirrors it as painted rows of a list view.
-class ConvertingPage : public QWidget
+class ConvertingPage : public TaskPage
 {
     Q_OBJECT
 
@@ -33,12 +29,9 @@ public:
     // The file dialog's filter: every extension in lower and upper case.
     static QString addFilesFilter();
 
-    TaskListView *listView() const { return list; }
-    TaskListModel *taskModel() const { return mModel; }
     PerfilesDialog *perfilesDialog() const;
     const ConvertingRowPainter *rowPainter() const { return mPainter; }
-    // The menu a right click on the task's row shows; the caller owns it.
-    virtual QMenu *buildContextMenu(const SniffTask *task);
+    QMenu *buildContextMenu(const SniffTask *task) override;
 
 public slots:
     void onClickedAdd();
@@ -47,16 +40,7 @@ public slots:
     void showfiles();
     void slot_oneconvert(SniffTask *ist);
     void slot_preconvert(QList<SniffTask *> finishlist);
-    void onPopContextMenu(const SniffTask *task);
-    virtual void onContextAction();
     void onItemSelectionChanged();
-    void onTaskStarted(const SniffTask *task);
-    void onTaskSniffed(const SniffTask *task);
-    void onTaskDownloading(const SniffTask *task);
-    void onTaskConverting(const SniffTask *task);
-    void onTaskFinished(const SniffTask *task);
-    void onTaskPaused(const SniffTask *task);
-    void onTaskResumed(const SniffTask *task);
     void onMgrDeleteDownloadingTask(SniffTask *task);
     void onClickPauseResume(SniffTask *task);
 
@@ -72,9 +56,16 @@ protected:
     virtual bool askOutputFormat();
     virtual QStringList askForFiles();
     void changeEvent(QEvent *event) override;
+    void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    void onTaskStarted(const SniffTask *task) override;
+    void onTaskSniffed(const SniffTask *task) override;
+    void onTaskDownloading(const SniffTask *task) override;
+    void onTaskConverting(const SniffTask *task) override;
+    void onTaskFinished(const SniffTask *task) override;
+    void onTaskPaused(const SniffTask *task) override;
+    void onTaskResumed(const SniffTask *task) override;
 
 private:
-    void connectTask(SniffTask *task);
     void refreshRow(const SniffTask *task);
     void showWaiting(const SniffTask *task);
     void setInfoMode(const SniffTask *task, bool info);
@@ -82,14 +73,9 @@ private:
     void queueTasks(const QList<SniffTask *> &tasks);
     QList<SniffTask *> existingSources(const QList<SniffTask *> &tasks);
     void deleteSelected();
-    void scheduleSave();
     void refreshTopButtons();
 
-    SniffMgr *mgr;
     QPointer<PerfilesDialog> mPerfilesDialog;
-    TaskListView *list = nullptr;
-    TaskListModel *mModel = nullptr;
     ConvertingRowPainter *mPainter = nullptr; // owned by the view
     std::unique_ptr<ConvertCovers> mCovers;
-    QTimer *mSaveTimer = nullptr;
 };

@@ -6,23 +6,11 @@
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace {
 
 constexpr int kMargin = 20;
 constexpr int kButtonSize = 32;
-
-QPixmap iconPixmap(const QString &name)
-{
-    const QString path = QStringLiteral(":/tunavo-icon/%1.png").arg(name);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap.load(path);
-        QPixmapCache::insert(path, pixmap);
-    }
-    return pixmap;
-}
 
 QRect middleColumn(const QRect &row)
 {
@@ -51,24 +39,6 @@ QRect ConvertingRowPainter::coverRect(const QRect &row)
                  kConvertCoverSize);
 }
 
-void ConvertingRowPainter::paintFacts(QPainter *painter, const QRect &rect, const QStringList &facts)
-{
-    static const char *const icons[] = {"time", "size", "file", "bitrate"};
-    const QFont font = fontOfPointSize(9);
-    const QFontMetrics metrics(font);
-    int x = rect.left();
-    for (int i = 0; i < 4 && x < rect.right(); ++i) {
-        const QRect icon(x, rect.top() + (rect.height() - 16) / 2, 16, 16);
-        painter->drawPixmap(icon, iconPixmap(QLatin1String(icons[i])));
-        x += 16 + 6;
-        const QString text = facts.value(i);
-        const int width = qMin(metrics.horizontalAdvance(text) + 1, rect.right() - x);
-        paintText(painter, QRect(x, rect.top(), width, rect.height()), text, font,
-                  QColor(QStringLiteral("#888888")), Qt::AlignLeft | Qt::AlignVCenter);
-        x += width + 20;
-    }
-}
-
 void ConvertingRowPainter::paintRow(QPainter *painter, const QRect &rect, const TaskRowData &row,
                                     const TaskRowState &state) const
 {
@@ -88,8 +58,9 @@ void ConvertingRowPainter::paintRow(QPainter *painter, const QRect &rect, const 
         if (!row.status.isEmpty())
             paintText(painter, QRect(column.left(), column.top() + 21, column.width(), 18), row.status,
                       fontOfPointSize(9), grey, Qt::AlignLeft | Qt::AlignVCenter);
-        paintFacts(painter, QRect(column.left(), column.bottom() - 17, column.width(), 18),
-                   row.details);
+        // A converting row shows the icons as drawn.
+        paintFacts(painter, QRect(column.left(), column.bottom() - 17, column.width(), 18), row.details,
+                   QColor());
         return;
     }
     paintText(painter, QRect(column.left(), column.bottom() - 30, column.width(), 18), row.status,

@@ -35,8 +35,6 @@ public:
     const ConvertingRowInfo *findInfo(const SniffTask *task) const;
     void forget(const SniffTask *task) { mInfo.remove(task); }
 
-    // Draws the four facts with their icons from the left of rect; shared with finished rows.
-    static void paintFacts(QPainter *painter, const QRect &rect, const QStringList &facts);
     static QRect coverRect(const QRect &row);
 
 private:

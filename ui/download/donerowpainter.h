@@ -1,23 +1,22 @@
 #pragma once
 
-#include "ui/widgets/taskrowpainter.h"
+#include "ui/widgets/finishedrowpainter.h"
 
 #include <QCoreApplication>
 
-// The row of a finished download: cover with a play button while hovered, title, the line of
-// duration, size, file type and quality with their icons, and the show-file and delete buttons.
-class DoneRowPainter : public TaskRowPainter
+// The row of a finished download: its cover comes from the cover cache, its facts from the
+// tool's finished line, read only for the rows in view.
+class DoneRowPainter : public FinishedRowPainter
 {
     Q_DECLARE_TR_FUNCTIONS(DoneTaskWidget)
 
 public:
     enum Button { PlayButton = 1, ShowFileButton = 2, DeleteButton = 3 };
 
-    int rowHeight() const override { return 100; }
-    void paintRow(QPainter *painter, const QRect &rect, const TaskRowData &row,
-                  const TaskRowState &state) const override;
-    QVector<TaskRowButton> buttons(const QRect &rect, const TaskRowData &row,
-                                   const TaskRowState &state) const override;
+    DoneRowPainter();
 
-    static QRect coverRect(const QRect &rect);
+protected:
+    QPixmap cover(const TaskRowData &row, const QSize &size, qreal ratio) const override;
+    QStringList facts(const TaskRowData &row) const override;
+    ToolTips toolTips() const override;
 };

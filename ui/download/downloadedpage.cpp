@@ -6,11 +6,8 @@
 #include "ui/download/donerowpainter.h"
 #include "ui/download/sourceurl.h"
 #include "ui/widgets/contextmenutag.h"
-#include "ui/widgets/covercache.h"
-#include "ui/widgets/deleteconfirmdlg.h"
 #include "ui/widgets/desktophelpers.h"
 #include "ui/widgets/messagebox8.h"
-#include "ui/widgets/pixmaphelpers.h"
 #include "ui/widgets/taskfilterproxy.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
@@ -20,10 +17,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -38,16 +32,11 @@ QString filePathOf(const SniffTask *task)
 } // namespace
 
 DownloadedPage::DownloadedPage(QWidget *parent, SniffMgr *manager)
-    : QWidget(parent)
-    , mgr(manager ? manager : SniffMgr::instance())
-    , mSaveTimer(new QTimer(this))
+    : TaskPage(parent, manager)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     createUi();
-    mSaveTimer->setSingleShot(true);
-    mSaveTimer->setInterval(1000);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveDownloadLists(); });
-    connect(CoverCache::instance(), &CoverCache::pictureArrived, this, &DownloadedPage::onPictureArrived);
+    setUpSave(1000, &SniffMgr::saveDownloadLists);
+    followCovers();
     showTasks(mgr->doneTasks());
     onItemSelectionChanged();
 }
@@ -56,23 +45,15 @@ DownloadedPage::~DownloadedPage() = default;
 
 void DownloadedPage::createUi()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    model = new TaskListModel(this);
     // Read when a row is painted or searched: ten thousand rows cost no record reading at start.
-    model->setTitleReader([](const SniffTask *task) { return task->title(); });
+    mModel->setTitleReader([](const SniffTask *task) { return task->title(); });
     proxy = new TaskFilterProxy(this);
-    proxy->setTaskModel(model);
-    list = new TaskListView(this);
+    proxy->setTaskModel(mModel);
+    setUpList(std::make_unique<DoneRowPainter>(), proxy);
     list->setAccessibleName(tr("Downloaded"));
-    list->setTaskModel(model, proxy);
-    list->setRowPainter(std::make_unique<DoneRowPainter>());
-    layout->addWidget(list);
     list->setFocus();
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DownloadedPage::onItemSelectionChanged);
-    connect(list, &TaskListView::contextMenuRequested, this, &DownloadedPage::onPopContextMenu);
     connect(list, &TaskListView::buttonClicked, this, &DownloadedPage::onRowButton);
     connect(list, &TaskListView::taskDoubleClicked, this, &DownloadedPage::onDoubleClickedItem);
     setStyleSheet(QStringLiteral("QListView {border: none; border-top: 1px solid #c2c2c2;}"));
@@ -81,14 +62,14 @@ void DownloadedPage::createUi()
 void DownloadedPage::attachManager()
 {
     // The constructor showed the list already unless the window loaded it since.
-    if (model->tasks() != mgr->doneTasks())
+    if (mModel->tasks() != mgr->doneTasks())
         showTasks(mgr->doneTasks());
     connect(mgr, &SniffMgr::mgrAddDownloadedTask, this, &DownloadedPage::onMgrAddDownloadedTask);
 }
 
 void DownloadedPage::showTasks(const QList<SniffTask *> &tasks)
 {
-    model->setTasks(tasks);
+    mModel->setTasks(tasks);
     if (!tasks.isEmpty() && !list->hasSelection())
         list->selectTask(tasks.first());
 }
@@ -96,17 +77,9 @@ void DownloadedPage::showTasks(const QList<SniffTask *> &tasks)
 void DownloadedPage::addTaskRow(SniffTask *task, int row)
 {
     const bool select = !list->hasSelection();
-    model->insertTask(row, task);
+    mModel->insertTask(row, task);
     if (select)
         list->selectTask(task);
-}
-
-QList<SniffTask *> DownloadedPage::shownTasks() const
-{
-    QList<SniffTask *> tasks;
-    for (int row = 0; row < proxy->rowCount(); ++row)
-        tasks += proxy->index(row, 0).data(TaskListModel::TaskRole).value<SniffTask *>();
-    return tasks;
 }
 
 void DownloadedPage::onMgrAddDownloadedTask(SniffTask *task)
@@ -118,11 +91,7 @@ void DownloadedPage::onMgrAddDownloadedTask(SniffTask *task)
 
 void DownloadedPage::onSearchTextChanged(const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(sender())) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, QColor(text.isEmpty() ? QStringLiteral("#333333") : QStringLiteral("#444444")));
-        edit->setPalette(palette);
-    }
+    colourSearchField(sender(), text);
     // Typing goes on: the filter runs once the keystrokes pause.
     proxy->setSearchTextLater(text);
 }
@@ -132,17 +101,10 @@ void DownloadedPage::onItemSelectionChanged()
     emit sig_ItemSelectionChanged(list->hasSelection());
 }
 
-void DownloadedPage::onPopContextMenu(SniffTask *, const QPoint &globalPos)
+QMenu *DownloadedPage::buildContextMenu(const SniffTask *)
 {
-    if (mMenu)
-        mMenu->close();
     auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose); // released once closed
-    auto add = [this, menu](const QString &text, ContextMenuTag tag) {
-        QAction *action = menu->addAction(text);
-        action->setData(int(tag));
-        connect(action, &QAction::triggered, this, &DownloadedPage::onContextAction);
-    };
+    auto add = [this, menu](const QString &text, ContextMenuTag tag) { addMenuAction(menu, text, tag); };
     add(tr("Show the File"), TagShowFile);
     add(tr("Play"), TagPlay);
     menu->addSeparator();
@@ -151,22 +113,13 @@ void DownloadedPage::onPopContextMenu(SniffTask *, const QPoint &globalPos)
     menu->addSeparator();
     add(tr("Copy URL"), TagCopyUrl);
     add(tr("Go to Source Page"), TagGoToSource);
-    mMenu = menu;
-    connect(menu, &QObject::destroyed, this, [this, menu] {
-        if (mMenu == menu)
-            mMenu = nullptr;
-    });
-    menu->popup(globalPos);
+    return menu;
 }
 
-void DownloadedPage::onContextAction()
+void DownloadedPage::onContextAction(ContextMenuTag tag, const QList<SniffTask *> &tasks)
 {
-    auto *action = qobject_cast<QAction *>(sender());
-    const QList<SniffTask *> tasks = list->selectedTasks();
-    if (!action || tasks.isEmpty())
-        return;
     bool deleteFiles = false;
-    switch (action->data().value<int>()) {
+    switch (tag) {
     case TagDelete:
         if (confirmDelete(tr("Are you sure to delete the items which you select?"), &deleteFiles)) {
             removeRows(tasks, deleteFiles);
@@ -273,20 +226,9 @@ void DownloadedPage::onClickedDelete()
     mgr->saveDownloadLists();
 }
 
-bool DownloadedPage::confirmDelete(const QString &text, bool *deleteFiles)
-{
-    DeleteConfirmDlg dialog;
-    dialog.setMessage(text);
-    dialog.setMinimumWidth(400);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    *deleteFiles = dialog.isDeleteFilesChecked();
-    return true;
-}
-
 void DownloadedPage::removeRow(SniffTask *task, bool deleteFiles)
 {
-    if (!model->removeTask(task))
+    if (!mModel->removeTask(task))
         return;
     const QString file = filePathOf(task);
     mgr->removeDoneTask(task, deleteFiles);
@@ -307,13 +249,4 @@ void DownloadedPage::removeAllRows(bool deleteFiles)
 {
     // Exactly the rows shown: tasks hidden by the search stay.
     removeRows(shownTasks(), deleteFiles);
-}
-
-void DownloadedPage::onPictureArrived(const SniffTask *task, const QImage &image, const QString &)
-{
-    if (!model->contains(task) || image.isNull())
-        return;
-    const_cast<SniffTask *>(task)->saveCover(pngBytes(image));
-    model->refreshRow(task);
-    mSaveTimer->start();
 }

@@ -15,7 +15,6 @@
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/covercache.h"
 #include "ui/widgets/messagebox8.h"
-#include "ui/widgets/pixmaphelpers.h"
 #include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
@@ -31,7 +30,6 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,36 +58,22 @@ void resetButtonLook(QObject *sender)
 } // namespace
 
 DownloadingPage::DownloadingPage(QWidget *parent, SniffMgr *manager)
-    : QWidget(parent)
-    , mgr(manager ? manager : SniffMgr::instance())
-    , mSaveTimer(new QTimer(this))
+    : TaskPage(parent, manager)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     createUi();
-    // Covers arrive in bursts: one save of the lists after the burst.
-    mSaveTimer->setSingleShot(true);
-    mSaveTimer->setInterval(1000);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] { mgr->saveDownloadingList(); });
-    connect(CoverCache::instance(), &CoverCache::pictureArrived, this, &DownloadingPage::onPictureArrived);
+    setUpSave(1000, &SniffMgr::saveDownloadingList);
+    followCovers();
 }
 
 DownloadingPage::~DownloadingPage() = default;
 
 void DownloadingPage::createUi()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    model = new TaskListModel(this);
-    rows = std::make_unique<DownloadTaskRows>(model);
-    list = new TaskListView(this);
+    setUpList(std::make_unique<DownloadRowPainter>());
+    rows = std::make_unique<DownloadTaskRows>(mModel);
     list->setAccessibleName(tr("Downloading"));
-    list->setTaskModel(model);
-    list->setRowPainter(std::make_unique<DownloadRowPainter>());
-    layout->addWidget(list);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DownloadingPage::onItemSelectionChanged);
-    connect(list, &TaskListView::contextMenuRequested, this, &DownloadingPage::onPopContextMenu);
     connect(list, &TaskListView::buttonClicked, this, &DownloadingPage::onRowButton);
     setStyleSheet(QStringLiteral("QListView {border: none; border-top: 1px solid #c2c2c2;"
                                  "border-bottom: 1px solid #c2c2c2;}"));
@@ -100,7 +84,7 @@ void DownloadingPage::attachManager()
     connect(mgr, &SniffMgr::mgrDeleteDownloadingTask, this, &DownloadingPage::onMgrDeleteDownloadingTask);
     // The manager's one timer ticks only while some task waits to retry.
     connect(mgr, &SniffMgr::retryWaitChanged, this, [this](const SniffTask *task) {
-        if (model->contains(task))
+        if (mModel->contains(task))
             rows->showRetryWait(task, mgr->retryWaitText(task));
     });
     loadTasks();
@@ -117,8 +101,8 @@ void DownloadingPage::loadTasks()
     readLists();
     const QList<SniffTask *> tasks = mgr->downloadingTasks();
     // One insertion and one repaint for the whole list.
-    model->appendTasks(tasks);
-    model->fillRows([this, &tasks] {
+    mModel->appendTasks(tasks);
+    mModel->fillRows([this, &tasks] {
         for (SniffTask *task : tasks) {
             connectTask(task);
             rows->initRow(task);
@@ -288,22 +272,11 @@ void DownloadingPage::showDuplicates(int count)
     askUser(text, {tr("OK")});
 }
 
-void DownloadingPage::connectTask(SniffTask *task)
-{
-    connect(task, &SniffTask::taskStarted, this, &DownloadingPage::onTaskStarted);
-    connect(task, &SniffTask::taskSniffed, this, &DownloadingPage::onTaskSniffed);
-    connect(task, &SniffTask::taskDownloading, this, &DownloadingPage::onTaskDownloading);
-    connect(task, &SniffTask::taskConverting, this, &DownloadingPage::onTaskConverting);
-    connect(task, &SniffTask::taskFinished, this, &DownloadingPage::onTaskFinished);
-    connect(task, &SniffTask::taskPaused, this, &DownloadingPage::onTaskPaused);
-    connect(task, &SniffTask::taskResumed, this, &DownloadingPage::onTaskResumed);
-}
-
 void DownloadingPage::addTaskRow(SniffTask *task)
 {
     connectTask(task);
-    const bool wasEmpty = model->rowCount() == 0;
-    model->appendTask(task);
+    const bool wasEmpty = mModel->rowCount() == 0;
+    mModel->appendTask(task);
     rows->initRow(task);
     rows->refreshState(task);
     if (wasEmpty)
@@ -317,7 +290,7 @@ QList<SniffTask *> DownloadingPage::selectedTasks() const
 
 void DownloadingPage::refreshTopButtons()
 {
-    emit sig_refreshTopButtons(model->rowCount() > 0);
+    emit sig_refreshTopButtons(mModel->rowCount() > 0);
 }
 
 void DownloadingPage::performSchedule()
@@ -344,22 +317,10 @@ void DownloadingPage::onClickedDeleteAll()
         mgr->removeAllDownloading();
 }
 
-QMenu *DownloadingPage::contextMenu() const
-{
-    return mMenu;
-}
-
 QMenu *DownloadingPage::buildContextMenu(const SniffTask *task)
 {
     auto *menu = new QMenu(this);
-    // Released once closed; a new request makes a new menu.
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [this, menu](const QString &text, ContextMenuTag tag) {
-        QAction *action = menu->addAction(text);
-        action->setData(int(tag));
-        connect(action, &QAction::triggered, this, &DownloadingPage::onContextAction);
-        return action;
-    };
+    auto add = [this, menu](const QString &text, ContextMenuTag tag) { return addMenuAction(menu, text, tag); };
     const bool downloading = task->mStatus == Downloading;
     add(tr("Pause"), TagPause)->setEnabled(downloading);
     add(tr("Resume"), TagResume)->setEnabled(!downloading);
@@ -372,25 +333,9 @@ QMenu *DownloadingPage::buildContextMenu(const SniffTask *task)
     return menu;
 }
 
-void DownloadingPage::onPopContextMenu(SniffTask *task, const QPoint &globalPos)
+void DownloadingPage::onContextAction(ContextMenuTag tag, const QList<SniffTask *> &tasks)
 {
-    if (mMenu)
-        mMenu->close();
-    mMenu = buildContextMenu(task);
-    connect(mMenu, &QObject::destroyed, this, [this, menu = mMenu] {
-        if (mMenu == menu)
-            mMenu = nullptr;
-    });
-    mMenu->popup(globalPos);
-}
-
-void DownloadingPage::onContextAction()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    const QList<SniffTask *> tasks = selectedTasks();
-    if (!action || tasks.isEmpty())
-        return;
-    switch (action->data().value<int>()) {
+    switch (tag) {
     case TagPause:
         for (SniffTask *task : tasks)
             mgr->pauseTask(task, false);
@@ -460,7 +405,7 @@ void DownloadingPage::onRowButton(SniffTask *task, int id)
 void DownloadingPage::onMgrDeleteDownloadingTask(SniffTask *task)
 {
     disconnect(task, nullptr, this, nullptr);
-    model->removeTask(task);
+    mModel->removeTask(task);
     refreshTopButtons();
 }
 
@@ -505,20 +450,11 @@ void DownloadingPage::onTaskResumed(const SniffTask *task)
     rows->refreshState(task);
 }
 
-void DownloadingPage::onPictureArrived(const SniffTask *task, const QImage &image, const QString &)
-{
-    if (!model->contains(task) || image.isNull())
-        return;
-    const_cast<SniffTask *>(task)->saveCover(pngBytes(image));
-    model->refreshRow(task);
-    mSaveTimer->start();
-}
-
 void DownloadingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QList<SniffTask *> tasks = model->tasks();
-        model->fillRows([this, &tasks] {
+        const QList<SniffTask *> tasks = mModel->tasks();
+        mModel->fillRows([this, &tasks] {
             for (SniffTask *task : tasks)
                 rows->refreshState(task);
         });

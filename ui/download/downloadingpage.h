@@ -1,23 +1,20 @@
 #pragma once
 
+#include "ui/widgets/taskpage.h"
+
 #include <QMap>
 #include <QStringList>
 #include <QTime>
-#include <QWidget>
 
 #include <memory>
 
 class DownloadTaskRows;
-class QMenu;
-class SniffMgr;
 class SniffTask;
-class TaskListModel;
-class TaskListView;
 
 // The page of unfinished downloads: where pasted addresses become tasks and their rows follow
 // every step of the tool until the task moves to the Downloaded page. Rows are painted from a
 // model, so a pasted channel of thousands of entries costs no widget per row.
-class DownloadingPage : public QWidget
+class DownloadingPage : public TaskPage
 {
     Q_OBJECT
 
@@ -36,10 +33,7 @@ public:
     // Entries of a playlist stay apart: an address is never split at a line break in it.
     void addUrls(const QStringList &urls, const Options &options);
     QList<SniffTask *> selectedTasks() const;
-    TaskListView *listView() const { return list; }
-    TaskListModel *taskModel() const { return model; }
-    // The context menu of the last request, while it is open.
-    QMenu *contextMenu() const;
+    QMenu *buildContextMenu(const SniffTask *task) override;
 
 public slots:
     void onClickedPasteURL();
@@ -62,6 +56,14 @@ protected:
     // Reads the list files into the manager; the benchmark times the rows without it.
     virtual void readLists();
     void changeEvent(QEvent *event) override;
+    void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    void onTaskStarted(const SniffTask *task) override;
+    void onTaskSniffed(const SniffTask *task) override;
+    void onTaskDownloading(const SniffTask *task) override;
+    void onTaskConverting(const SniffTask *task) override;
+    void onTaskFinished(const SniffTask *task) override;
+    void onTaskPaused(const SniffTask *task) override;
+    void onTaskResumed(const SniffTask *task) override;
 
 private:
     void createUi();
@@ -69,30 +71,13 @@ private:
     void addPlaylistWithConfirm(const QString &url);
     AddResult addTask(const QString &url, const Options &options);
     void addTaskRow(SniffTask *task);
-    void connectTask(SniffTask *task);
     void refreshTopButtons();
     void showDuplicates(int count);
-    QMenu *buildContextMenu(const SniffTask *task);
-    void onPopContextMenu(SniffTask *task, const QPoint &globalPos);
-    void onContextAction();
     void onItemSelectionChanged();
     void onRowButton(SniffTask *task, int id);
     void onMgrDeleteDownloadingTask(SniffTask *task);
-    void onTaskStarted(const SniffTask *task);
-    void onTaskSniffed(const SniffTask *task);
-    void onTaskDownloading(const SniffTask *task);
-    void onTaskConverting(const SniffTask *task);
-    void onTaskFinished(const SniffTask *task);
-    void onTaskPaused(const SniffTask *task);
-    void onTaskResumed(const SniffTask *task);
-    void onPictureArrived(const SniffTask *task, const QImage &image, const QString &source);
     void deleteSelected();
 
-    SniffMgr *mgr;
-    TaskListView *list = nullptr;
-    TaskListModel *model = nullptr;
     std::unique_ptr<DownloadTaskRows> rows;
     QTime lastPasteTime;
-    QMenu *mMenu = nullptr;
-    class QTimer *mSaveTimer = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/widgets/taskrowpainter.h"
 
+#include "ui/widgets/pixmaphelpers.h"
 #include "ui/widgets/progresstimer.h"
 #include "ui/widgets/tasklistmodel.h"
 
@@ -7,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStringList>
 
 namespace {
 
@@ -27,6 +29,21 @@ QPixmap busyFrame(int frame, const QSize &size, qreal ratio)
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = ProgressTimer::makeFrame(frame, size.width(), size.height(), ratio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+// A facts icon, recoloured when asked, made once.
+QPixmap factIcon(const char *name, const QColor &tint)
+{
+    const QString path = QStringLiteral(":/tunavo-icon/%1.png").arg(QLatin1String(name));
+    const QString key = tint.isValid() ? path + QLatin1Char('-') + tint.name() : path;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap.load(path);
+        if (tint.isValid())
+            pixmap = tintPixmap(pixmap, tint);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
@@ -85,4 +102,22 @@ QFont TaskRowPainter::fontOfPointSize(int pointSize)
     QFont font = QApplication::font();
     font.setPointSize(pointSize);
     return font;
+}
+
+void TaskRowPainter::paintFacts(QPainter *painter, const QRect &rect, const QStringList &facts,
+                                const QColor &iconTint)
+{
+    static const char *const icons[] = {"time", "size", "file", "bitrate"};
+    const QFont font = fontOfPointSize(9);
+    const QFontMetrics metrics(font);
+    int x = rect.left();
+    for (int i = 0; i < 4 && x < rect.right(); ++i) {
+        painter->drawPixmap(QRect(x, rect.top() + (rect.height() - 16) / 2, 16, 16), factIcon(icons[i], iconTint));
+        x += 16 + 6;
+        const QString text = facts.value(i);
+        const int width = qMin(metrics.horizontalAdvance(text) + 4, rect.right() - x);
+        paintText(painter, QRect(x, rect.top(), width, rect.height()), text, font,
+                  QColor(QStringLiteral("#888888")), Qt::AlignLeft | Qt::AlignVCenter);
+        x += width + 24;
+    }
 }

@@ -7,6 +7,7 @@
 class QColor;
 class QFont;
 class QPainter;
+class QStringList;
 struct TaskRowData;
 
 // A picture-only button drawn inside a painted row.
@@ -53,4 +54,8 @@ public:
     static void paintText(QPainter *painter, const QRect &rect, const QString &text,
                           const QFont &font, const QColor &color, int flags);
     static QFont fontOfPointSize(int pointSize);
+    // Duration, size, file type and quality, each after its icon, from the left of rect. The
+    // icons take iconTint when it is valid.
+    static void paintFacts(QPainter *painter, const QRect &rect, const QStringList &facts,
+                           const QColor &iconTint);
 };

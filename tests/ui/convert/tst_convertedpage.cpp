@@ -179,6 +179,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(convertDoneListPath()), 5000);
     }
 
+    void deleteAllDeletesTheShownRowsOnly_data()
+    {
+        QTest::addColumn<bool>("withFiles");
+        QTest::newRow("entries only") << false;
+        QTest::newRow("with the files") << true;
+    }
+
+    // Delete All acts on what the search shows: hidden tasks and their files stay.
+    void deleteAllDeletesTheShownRowsOnly()
+    {
+        QFETCH(bool, withFiles);
+        const QList<SniffTask *> all = mMgr->convertedTasks();
+        for (const SniffTask *task : all)
+            QVERIFY(QFile(ConvertedPage::convertedFile(task)).open(QIODevice::WriteOnly));
+        mPage->onSearchTextChanged(QStringLiteral("live"));
+        const QList<SniffTask *> shown = mPage->shownTasks();
+        QCOMPARE(shown.size(), 2);
+        QStringList shownFiles;
+        QStringList hiddenFiles;
+        QList<SniffTask *> hidden;
+        for (SniffTask *task : all) {
+            (shown.contains(task) ? shownFiles : hiddenFiles) << ConvertedPage::convertedFile(task);
+            if (!shown.contains(task))
+                hidden << task;
+        }
+        mPage->withFiles = withFiles;
+        mPage->listView()->selectTask(shown.first());
+        std::unique_ptr<QMenu> menu(mPage->buildContextMenu(shown.first()));
+        menu->actions().last()->trigger();
+
+        QCOMPARE(mMgr->convertedTasks(), hidden);
+        QVERIFY(mPage->shownTasks().isEmpty());
+        QCOMPARE(mPage->taskModel()->tasks(), hidden);
+        for (const QString &file : qAsConst(hiddenFiles))
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        for (const QString &file : qAsConst(shownFiles))
+            QCOMPARE(QFile::exists(file), !withFiles);
+        mPage->onSearchTextChanged(QString());
+        QCOMPARE(mPage->shownTasks(), hidden);
+        for (const QString &file : hiddenFiles + shownFiles)
+            QFile::remove(file);
+    }
+
     void playingAMissingFileSaysSo()
     {
         ModalAnswerer answerer;
