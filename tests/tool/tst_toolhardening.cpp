@@ -394,6 +394,55 @@ private slots:
             QVERIFY(isPlainFile(QDir(folder).filePath(baseName + QLatin1String(" (2).lrc"))));
     }
 
+    // An M4A whose media data is gone while its index still tells 66 s of AAC: FFmpeg ends
+    // well with nothing or a fraction of a second written, which is a failed conversion with
+    // the reason, and no result is left.
+    void aDamagedSourceIsAFailedConversion_data()
+    {
+        QTest::addColumn<QString>("job"); // "conversion" of the served file, or "download"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("reason");
+        const QString none = QStringLiteral("No audio could be read from the source");
+        const QString little = QStringLiteral("of the source's 66.0 s could be read");
+        QTest::newRow("index first, copied") << QStringLiteral("conversion") << QStringLiteral("cut-index-first") << QStringLiteral("Best") << none;
+        QTest::newRow("index first, encoded") << QStringLiteral("conversion") << QStringLiteral("cut-index-first") << QStringLiteral("128K") << none;
+        QTest::newRow("index last, copied") << QStringLiteral("conversion") << QStringLiteral("cut") << QStringLiteral("Best") << little;
+        QTest::newRow("download, index first") << QStringLiteral("download") << QStringLiteral("cut-index-first") << QStringLiteral("Best") << none;
+        QTest::newRow("download, index last") << QStringLiteral("download") << QStringLiteral("cut") << QStringLiteral("Best") << little;
+    }
+
+    void aDamagedSourceIsAFailedConversion()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, kind);
+        QFETCH(QString, quality);
+        QFETCH(QString, reason);
+        const QString folder = newJobFolder(QStringLiteral("damaged-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('_')));
+        const QString media = QStringLiteral("/media/damaged.m4a?seconds=66&kind=") + kind;
+        QJsonObject params;
+        if (job == QLatin1String("conversion")) {
+            const QString source = fetch(media, mWork.filePath(kind + QLatin1String(".m4a")));
+            QCOMPARE(probe(source).value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble(), 66.0);
+            params = QJsonObject{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("m4a"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), quality}}}}}};
+        } else {
+            params = downloadParams(mServer.url(media), folder, QStringLiteral("m4a"), quality);
+        }
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 1);
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QCOMPARE(finished.value(QLatin1String("ret_code")).toInt(), 3);
+        const QString exception = finished.value(QLatin1String("exception")).toString();
+        QVERIFY2(exception.contains(reason), qPrintable(exception));
+        QVERIFY2(exception.contains(QLatin1String("partial file")), qPrintable(exception));
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!name.endsWith(QLatin1String(".m4a")), qPrintable(name));
+    }
+
     // Audio already in the chosen codec, at a quality the choice does not go below, is copied:
     // no time spent and no quality lost; tags and cover are still written and the result
     // names the real bit rate.
