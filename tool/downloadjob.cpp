@@ -398,8 +398,9 @@ void DownloadJob::encode()
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
+    // The probed audio's own length first: the page's may be its video's.
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs,
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
                     FfmpegCommand::workingDirectory(mPreset, request));
 }
 

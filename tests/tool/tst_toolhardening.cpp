@@ -443,6 +443,26 @@ private slots:
             QVERIFY2(!name.endsWith(QLatin1String(".m4a")), qPrintable(name));
     }
 
+    // A video whose sound ends before its picture is whole: the audio is measured by its own
+    // length, not the file's.
+    void audioShorterThanItsVideoConverts()
+    {
+        const QString source = mWork.filePath(QStringLiteral("short sound.mp4"));
+        QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=64x36:rate=5:duration=8"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=3"),
+                           QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"), source}));
+        const QString folder = newJobFolder(QStringLiteral("short-sound"));
+        const QJsonObject params{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("128K")}}}}}};
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.last(QStringLiteral("finished")).value(QLatin1String("duration")).toInt(), 3);
+    }
+
     // Audio already in the chosen codec, at a quality the choice does not go below, is copied:
     // no time spent and no quality lost; tags and cover are still written and the result
     // names the real bit rate.
