@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,10 +49,7 @@ QString placeUnderFreeName(const QString &produced, const QString &folder, const
 {
     for (int counter = 1; counter <= kMaxCounter; ++counter) {
         const QString path = SafeFileName::candidatePath(folder, name, extension, counter);
-        const bool companionTaken = std::any_of(companionExtensions.cbegin(), companionExtensions.cend(), [&path](const QString &other) {
-            return SafeFileName::isTaken(SafeFileName::companionPath(path, other));
-        });
-        if (companionTaken)
+        if (SafeFileName::companionTaken(path, companionExtensions))
             continue;
         switch (reserve(path, error)) {
         case Reserved::Taken: continue;

@@ -90,14 +90,18 @@ QString companionPath(const QString &path, const QString &extension)
     return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + extension);
 }
 
+bool companionTaken(const QString &path, const QStringList &companionExtensions)
+{
+    return std::any_of(companionExtensions.cbegin(), companionExtensions.cend(),
+                       [&path](const QString &other) { return isTaken(companionPath(path, other)); });
+}
+
 QString uniquePath(const QString &folder, const QString &name, const QString &extension,
                    const QStringList &companionExtensions)
 {
     for (int counter = 1;; ++counter) {
         const QString path = candidatePath(folder, name, extension, counter);
-        const bool companionTaken = std::any_of(companionExtensions.cbegin(), companionExtensions.cend(),
-                                                [&path](const QString &other) { return isTaken(companionPath(path, other)); });
-        if (!isTaken(path) && !companionTaken)
+        if (!isTaken(path) && !companionTaken(path, companionExtensions))
             return path;
     }
 }

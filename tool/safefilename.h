@@ -23,6 +23,9 @@ QString candidatePath(const QString &folder, const QString &name, const QString 
 // path with its extension replaced: "Song (2).mp3" and "lrc" give "Song (2).lrc".
 QString companionPath(const QString &path, const QString &extension);
 
+// True when a name beside path with one of these extensions is taken.
+bool companionTaken(const QString &path, const QStringList &companionExtensions);
+
 // The first candidate path whose name is not taken, nor the names with companionExtensions
 // (the lyrics beside the audio).
 QString uniquePath(const QString &folder, const QString &name, const QString &extension,
