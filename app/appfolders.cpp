@@ -3,7 +3,6 @@
 #include "app/settingskeys.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -39,7 +38,6 @@ QString appDataDir()
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                          + QLatin1String("/Tunavo");
     QDir().mkpath(path);
-    qDebug() << "app path: " << path;
     return path;
 }
 

@@ -20,11 +20,17 @@ public:
     void interrupt();
     bool isRunning() const;
 
+    // Why a result FFmpeg reported as made is not the source's audio: nothing written, or
+    // less than half of a source longer than a couple of seconds (sourceMs 0: unknown). Empty
+    // when the result stands; FFmpeg's last complaint is added to the reason.
+    static QString incompleteResult(qint64 sourceMs, qint64 writtenMs, const QString &complaint);
+
 signals:
-    // durationMs: how much FFmpeg wrote; error: FFmpeg's last complaint.
+    // durationMs: how much FFmpeg wrote; error: why there is no usable result.
     void ended(bool ok, qint64 durationMs, const QString &error);
 
 private:
+    void onEnded(int exitCode);
     void onOutputLine(const QByteArray &line);
     void onErrorLine(const QByteArray &line);
     void reportProgress(bool force);
@@ -33,6 +39,7 @@ private:
     ChildProcess *mProcess = nullptr;
     qint64 mDurationMs = 0;
     qint64 mOutTimeMs = 0;
+    bool mDurationEstimated = false; // FFmpeg guessed the source's length from its bit rate
     QString mLastError;
     QElapsedTimer mSinceReport;
 };

@@ -3,12 +3,12 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -107,11 +107,11 @@ void ConversionJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
         return fail(ConvertFailed, error);
     }
     const QString name = SafeFileName::fromTitle(QFileInfo(mParams.inputFile).completeBaseName());
-    const QString target = SafeFileName::uniquePath(mParams.savePath, name, mPreset.extension());
-    const bool renamed = QFile::rename(encoded, target);
+    QString placeError;
+    const QString target = ResultFile::placeUnderFreeName(encoded, mParams.savePath, name, mPreset.extension(), {}, &placeError);
     mPrivateDir.reset();
-    if (!renamed)
-        return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
+    if (target.isEmpty())
+        return fail(ConvertFailed, placeError);
     const qint64 size = QFileInfo(target).size();
     const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);
     succeed({{QStringLiteral("filepath"), target},

@@ -7,6 +7,7 @@
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
+#include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/stallwatch.h"
 #include "tool/toollog.h"
@@ -244,12 +245,19 @@ void DownloadJob::prepareCover()
                                                            QStringLiteral("image2"), FfmpegCommand::filePath(converted)});
 }
 
+QStringList DownloadJob::companionExtensions() const
+{
+    // The lyrics take the result's name, so that name must be free for them as well.
+    return mParams.lyricLanguage.isEmpty() ? QStringList() : QStringList{QStringLiteral("lrc")};
+}
+
 void DownloadJob::writeSniff()
 {
     QJsonObject msg{{QStringLiteral("title"), title()},
                     {QStringLiteral("thumbnail"), firstText(mInfo, {"thumbnail"})},
                     {QStringLiteral("local_thumbnail"), mCoverPath},
-                    {QStringLiteral("filepath"), SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension())}};
+                    {QStringLiteral("filepath"), SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension(),
+                                                                          companionExtensions())}};
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
     if (duration >= 0)
         msg.insert(QStringLiteral("duration"), duration);
@@ -390,8 +398,9 @@ void DownloadJob::encode()
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
+    // The probed audio's own length first: the page's may be its video's.
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), duration > 0 ? duration * 1000 : mSource.durationMs,
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
                     FfmpegCommand::workingDirectory(mPreset, request));
 }
 
@@ -409,9 +418,11 @@ void DownloadJob::maybeFinish()
     // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
     if (!mFetchDone || !mEncodeDone)
         return;
-    const QString target = SafeFileName::uniquePath(mParams.savePath, fileBaseName(), mPreset.extension());
-    if (!QFile::rename(privateFile(kEncodedName), target))
-        return fail(ConvertFailed, QStringLiteral("The converted file cannot be named ") + target);
+    QString placeError;
+    const QString target = ResultFile::placeUnderFreeName(privateFile(kEncodedName), mParams.savePath, fileBaseName(),
+                                                          mPreset.extension(), companionExtensions(), &placeError);
+    if (target.isEmpty())
+        return fail(ConvertFailed, placeError);
     if (!mParams.lyricLanguage.isEmpty())
         writeLyrics(target);
     removeIntermediates();
@@ -426,7 +437,7 @@ void DownloadJob::maybeFinish()
              {QStringLiteral("duration"), seconds}});
 }
 
-QString DownloadJob::writeLyrics(const QString &audioPath) const
+QString DownloadJob::writeLyrics(const QString &audioPath)
 {
     const QDir folder(mParams.savePath);
     const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -443,13 +454,20 @@ QString DownloadJob::writeLyrics(const QString &audioPath) const
     if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
     const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
-    const QFileInfo audio(audioPath);
-    const QString path = audio.dir().filePath(audio.completeBaseName() + QLatin1String(".lrc"));
-    QSaveFile file(path);
-    if (lyrics.isEmpty() || !file.open(QIODevice::WriteOnly))
+    // Written whole in the job's own folder first: QSaveFile follows a link planted under the
+    // final name, the placement does not.
+    const QString written = privateFile(QStringLiteral("lyrics.lrc"));
+    QSaveFile file(written);
+    if (lyrics.isEmpty() || written.isEmpty() || !file.open(QIODevice::WriteOnly))
         return QString();
     file.write(lyrics.toUtf8());
-    return file.commit() ? path : QString();
+    const QString path = SafeFileName::companionPath(audioPath, QStringLiteral("lrc"));
+    QString error;
+    if (!file.commit() || !ResultFile::placeAt(written, path, &error)) {
+        ToolLog::write(QStringLiteral("lyrics not written: ") + error);
+        return QString();
+    }
+    return path;
 }
 
 void DownloadJob::removeIntermediates()

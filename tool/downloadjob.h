@@ -51,7 +51,8 @@ private:
     void maybeFinish();
     QString title() const;
     QString fileBaseName() const;
-    QString writeLyrics(const QString &audioPath) const;
+    QStringList companionExtensions() const;
+    QString writeLyrics(const QString &audioPath);
     void removeIntermediates();
     QString jobFile(const QString &name) const;
     QString privateFile(const QString &name);

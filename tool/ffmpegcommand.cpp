@@ -118,6 +118,27 @@ qint64 durationFromLog(const QByteArray &line)
             + match.captured(3).toLongLong()) * 1000 + match.captured(4).toLongLong() * 10;
 }
 
+QString complaintFromLog(const QByteArray &line)
+{
+    QByteArray rest = line;
+    // "[aac @ 0x55d0c1e2a1c0] [error] ...": the part's name and address first.
+    if (rest.startsWith('[')) {
+        const int close = rest.indexOf("] ");
+        if (close > 0 && rest.left(close).contains(" @ 0x"))
+            rest = rest.mid(close + 2);
+    }
+    for (const char *level : {"[error] ", "[fatal] "}) {
+        if (rest.startsWith(level))
+            return QString::fromUtf8(rest.mid(int(qstrlen(level)))).trimmed();
+    }
+    return QString();
+}
+
+bool isEstimatedDuration(const QByteArray &line)
+{
+    return line.contains("Estimating duration from bitrate");
+}
+
 bool parseProgressLine(const QByteArray &line, qint64 *outTimeMs, bool *atEnd)
 {
     const int equals = line.indexOf('=');

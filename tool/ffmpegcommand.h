@@ -47,6 +47,14 @@ QString tagValue(const QString &value);
 // Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.
 qint64 durationFromLog(const QByteArray &line);
 
+// The text of an "[error]" or "[fatal]" line of "-loglevel level+info" output, without the
+// "[mov,mp4,... @ 0x...]" context FFmpeg's parts put before the level; empty for other lines.
+QString complaintFromLog(const QByteArray &line);
+
+// Whether FFmpeg says it guessed an input's length from its bit rate (a VBR MP3 without a
+// header): such a length may be far from the truth.
+bool isEstimatedDuration(const QByteArray &line);
+
 // Reads one line of FFmpeg's "-progress" output: "out_time_us=..." sets outTimeMs,
 // "progress=end" sets atEnd. False for other lines.
 bool parseProgressLine(const QByteArray &line, qint64 *outTimeMs, bool *atEnd);

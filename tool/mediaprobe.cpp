@@ -40,6 +40,10 @@ MediaProbe MediaProbe::fromReport(const QJsonObject &report)
     if (bitRate <= 0 && !hasVideo)
         bitRate = format.value(QLatin1String("bit_rate")).toString().toLongLong();
     probe.audioKbps = bitRate > 0 ? int((bitRate + 500) / 1000) : 0;
-    probe.durationMs = qint64(format.value(QLatin1String("duration")).toString().toDouble() * 1000);
+    // The audio's own length where the container tells it: a video may run on after its sound.
+    QString duration = audio.value(QLatin1String("duration")).toString();
+    if (duration.toDouble() <= 0)
+        duration = format.value(QLatin1String("duration")).toString();
+    probe.durationMs = qint64(duration.toDouble() * 1000);
     return probe;
 }

@@ -1,7 +1,11 @@
 #include "tool/safefilename.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace SafeFileName {
 
@@ -64,16 +68,40 @@ QString fromTitle(const QString &title, const QString &fallback)
     return name.isEmpty() ? fallback : name;
 }
 
-QString uniquePath(const QString &folder, const QString &name, const QString &extension)
+bool isTaken(const QString &path)
 {
-    const QDir dir(folder);
+    // lstat: a link counts whatever it points to, a dangling one included.
+    struct stat entry;
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0;
+}
+
+QString candidatePath(const QString &folder, const QString &name, const QString &extension, int counter)
+{
     const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
+    const QString tail = (counter <= 1 ? QString() : QStringLiteral(" (%1)").arg(counter)) + suffix;
+    const int room = kMaxFileNameBytes - tail.toUtf8().size();
+    const QString base = trimmedEnds(truncateUtf8(name, room));
+    return QDir(folder).filePath((base.isEmpty() ? QStringLiteral("audio") : base) + tail);
+}
+
+QString companionPath(const QString &path, const QString &extension)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') + extension);
+}
+
+bool companionTaken(const QString &path, const QStringList &companionExtensions)
+{
+    return std::any_of(companionExtensions.cbegin(), companionExtensions.cend(),
+                       [&path](const QString &other) { return isTaken(companionPath(path, other)); });
+}
+
+QString uniquePath(const QString &folder, const QString &name, const QString &extension,
+                   const QStringList &companionExtensions)
+{
     for (int counter = 1;; ++counter) {
-        const QString tail = (counter == 1 ? QString() : QStringLiteral(" (%1)").arg(counter)) + suffix;
-        const int room = kMaxFileNameBytes - tail.toUtf8().size();
-        const QString base = trimmedEnds(truncateUtf8(name, room));
-        const QString path = dir.filePath((base.isEmpty() ? QStringLiteral("audio") : base) + tail);
-        if (!QFileInfo::exists(path))
+        const QString path = candidatePath(folder, name, extension, counter);
+        if (!isTaken(path) && !companionTaken(path, companionExtensions))
             return path;
     }
 }

@@ -4,7 +4,6 @@
 #include "sdk/process/processgroup.h"
 #include "sdk/process/spawnedprocess.h"
 
-#include <QDebug>
 #include <QTimer>
 
 MyProcess::MyProcess(QObject *parent, Output output)
@@ -149,7 +148,6 @@ QByteArray MyProcess::readAllStandardOutput()
 
 void MyProcess::onKillAll()
 {
-    qDebug() << "onKillAll...";
     killTree();
 }
 

@@ -3,10 +3,12 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <memory>
 
 #include <csignal>
+#include <cstdio>
 
 // Starts the real application binary, headless, in the test's own HOME.
 class TestSingleInstance : public QObject
@@ -51,6 +53,35 @@ private slots:
         const QByteArray text = file.readAll();
         QVERIFY(text.contains("[daily_logger] [info] AppLaunch : \n"));
         QVERIFY(text.contains("[daily_logger] [info] AppVersion : 2.6.0\n"));
+    }
+
+    // A start writes each launch line once, on a line of its own, and says nothing else on
+    // the way: the folders are asked for many times during a start.
+    void aStartWritesEachLaunchLineOnceOnItsOwnLine()
+    {
+        QFile::remove(logPath());
+        QProcess instance;
+        instance.start(mBinary, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(lockOwner(), instance.processId(), 60000); // a loaded machine starts slowly
+        ::kill(pid_t(instance.processId()), SIGTERM);
+        QVERIFY(instance.waitForFinished(15000));
+        const QByteArray errorOutput = instance.readAllStandardError();
+        std::fwrite(errorOutput.constData(), 1, size_t(errorOutput.size()), stderr);
+
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.endsWith('\n'));
+        const QRegularExpression header(QStringLiteral("^\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\] \\[daily_logger\\] \\[info\\] "));
+        QStringList launchLines;
+        for (const QByteArray &line : text.chopped(1).split('\n')) {
+            QVERIFY2(header.match(QString::fromLocal8Bit(line)).hasMatch(), line.constData());
+            QVERIFY2(line.count("[daily_logger]") == 1, line.constData());
+            if (line.contains("] AppLaunch : ") || line.contains("] AppVersion : "))
+                launchLines.append(QString::fromLocal8Bit(line.mid(line.indexOf("[info] ") + 7)));
+        }
+        QCOMPARE(launchLines, QStringList({QStringLiteral("AppLaunch : "), QStringLiteral("AppVersion : 2.6.0")}));
+        QVERIFY2(!errorOutput.contains("app path"), errorOutput.constData());
     }
 
     void aKilledInstanceDoesNotBlockTheNextStart()

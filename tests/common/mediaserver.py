@@ -10,6 +10,10 @@ per second (0: no limit). End of standard input ends the server.
 
 Routes:
   /media/NAME.EXT?seconds=S&kind=tone|noise|video   generated media (mp3, m4a, mp4, ogg, wav...)
+                 &kind=cut|cut-index-first          an M4A whose media data is gone while its
+                                                    index (moov), behind or before that data,
+                                                    still tells S seconds of AAC: FFmpeg reads
+                                                    a partial file
                  &stall_after=B                     ...that stops after B bytes and holds the
                                                     connection open (60 s)
                  &trickle=S                         ...sent one byte every S seconds
@@ -40,6 +44,7 @@ import http.server
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 import threading
@@ -92,11 +97,34 @@ def generate(root, name, ext, seconds, kind):
         codecs = {"mp3": ["-c:a", "libmp3lame", "-b:a", "128k"], "m4a": ["-c:a", "aac", "-b:a", "128k"],
                   "mp4": ["-c:a", "aac", "-b:a", "128k"], "ogg": ["-c:a", "libvorbis"],
                   "wav": ["-c:a", "pcm_s16le"], "flac": ["-c:a", "flac"]}
+        if kind == "cut-index-first":
+            inputs += ["-movflags", "+faststart"]
         temp = path + ".tmp." + ext
         subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", *inputs, *codecs.get(ext, []),
                         "-metadata", f"title={name}", temp], check=True)
+        if kind.startswith("cut"):
+            cut_media_data(temp)
         os.replace(temp, path)
         return path
+
+
+def cut_media_data(path):
+    """Keeps every box of an MP4 file but empties its "mdat", as a download that lost part of
+    the file would; the "moov" still describes all the samples."""
+    with open(path, "rb") as file:
+        data = file.read()
+    boxes, at = [], 0
+    while at + 8 <= len(data):
+        size = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        if size < 8:
+            raise ValueError(f"unexpected box size in {path}")
+        boxes.append(struct.pack(">I4s", 8, kind) if kind == b"mdat" else data[at:at + size])
+        at += size
+    if not {b"mdat", b"moov"} <= {box[4:8] for box in boxes}:
+        raise ValueError(f"{path} has no index or no media data")
+    with open(path, "wb") as file:
+        file.write(b"".join(boxes))
 
 
 def cover(root):

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace ToolTest {
 
 QString toolPath()
@@ -86,7 +88,6 @@ QVector<QJsonObject> parseLines(const QByteArray &output)
 Result run(const QString &paramPath)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(toolPath(), {paramPath});
     Result result;
     if (!process.waitForFinished(240000)) {
@@ -96,6 +97,8 @@ Result run(const QString &paramPath)
     result.exitCode = process.exitCode();
     result.crashed = process.exitStatus() != QProcess::NormalExit;
     result.output = process.readAllStandardOutput();
+    result.errorOutput = process.readAllStandardError();
+    std::fwrite(result.errorOutput.constData(), 1, size_t(result.errorOutput.size()), stderr);
     result.lines = parseLines(result.output);
     return result;
 }

@@ -25,6 +25,7 @@ struct Result
     int exitCode = -1;
     bool crashed = false;
     QByteArray output;
+    QByteArray errorOutput; // also passed on to the test's own error output
     QVector<QJsonObject> lines;
 
     QStringList types() const;

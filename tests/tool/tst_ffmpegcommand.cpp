@@ -180,6 +180,26 @@ private slots:
         QVERIFY(FfmpegCommand::parseProgressLine("progress=end", &outTime, &atEnd));
         QVERIFY(atEnd);
     }
+
+    void readsComplaints_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("error") << QByteArray("[error] Error while decoding stream #0:0: Invalid data found when processing input")
+                               << QStringLiteral("Error while decoding stream #0:0: Invalid data found when processing input");
+        QTest::newRow("a part's error") << QByteArray("[mov,mp4,m4a,3gp,3g2,mj2 @ 0x5595f4a68180] [error] stream 0, offset 0x3184: partial file")
+                                        << QStringLiteral("stream 0, offset 0x3184: partial file");
+        QTest::newRow("fatal") << QByteArray("[fatal] file:/x: No such file or directory") << QStringLiteral("file:/x: No such file or directory");
+        QTest::newRow("warning") << QByteArray("[mp3 @ 0x55d0c1e2a1c0] [warning] Estimating duration from bitrate, this may be inaccurate") << QString();
+        QTest::newRow("info") << QByteArray("[info] size=       1kB time=00:00:00.00") << QString();
+    }
+
+    void readsComplaints()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, complaint);
+        QCOMPARE(FfmpegCommand::complaintFromLog(line), complaint);
+    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestFfmpegCommand)

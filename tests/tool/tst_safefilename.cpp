@@ -55,6 +55,37 @@ private slots:
         const QString second = SafeFileName::uniquePath(dir.path(), QStringLiteral("Song"), QStringLiteral("mp3"));
         QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("Song (2).mp3"));
     }
+
+    // Any entry takes a name, a link pointing nowhere included; with lyrics wanted, their
+    // name must be free as well.
+    void anyEntryTakesTheNameOrItsLyricsName_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // "link:" entries point nowhere
+        QTest::addColumn<QStringList>("companions");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dangling link") << QStringList{QStringLiteral("link:Song.mp3")} << QStringList() << QStringLiteral("Song (2).mp3");
+        QTest::newRow("folder") << QStringList{QStringLiteral("dir:Song.mp3")} << QStringList() << QStringLiteral("Song (2).mp3");
+        QTest::newRow("lyrics' name taken") << QStringList{QStringLiteral("link:Song.lrc")} << QStringList{QStringLiteral("lrc")}
+                                            << QStringLiteral("Song (2).mp3");
+        QTest::newRow("lyrics not wanted") << QStringList{QStringLiteral("link:Song.lrc")} << QStringList() << QStringLiteral("Song.mp3");
+    }
+
+    void anyEntryTakesTheNameOrItsLyricsName()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, companions);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &entry : entries) {
+            const QString path = dir.filePath(entry.section(QLatin1Char(':'), 1));
+            if (entry.startsWith(QLatin1String("link:")))
+                QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/at-all")), path));
+            else
+                QVERIFY(QDir().mkpath(path));
+        }
+        const QString path = SafeFileName::uniquePath(dir.path(), QStringLiteral("Song"), QStringLiteral("mp3"), companions);
+        QCOMPARE(QFileInfo(path).fileName(), expected);
+    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestSafeFileName)

@@ -2,10 +2,12 @@
 #include "tests/common/testenvironment.h"
 #include "tests/tool/tooltestsupport.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/safefilename.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QTemporaryDir>
 
@@ -32,6 +34,12 @@ private:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
+    }
+
+    static bool isPlainFile(const QString &path)
+    {
+        const QFileInfo file(path);
+        return file.isFile() && !file.isSymLink();
     }
 
     static QByteArray readFile(const QString &path)
@@ -324,6 +332,135 @@ private slots:
                 QCOMPARE(entry.fileName(), QStringLiteral(".encoding.part")); // not ours any more, left alone
             QVERIFY2(!entry.fileName().startsWith(QLatin1String(".work-")), qPrintable(entry.fileName()));
         }
+    }
+
+    // A dangling link planted under the result's name (or its lyrics' name) is a taken name:
+    // the result gets the next free one, nothing is written where the link points, and the
+    // reported path is the real file.
+    void aLinkUnderTheResultsNameIsNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("job"); // "conversion", else a page's path
+        QTest::addColumn<QString>("plantedExtension");
+        QTest::newRow("conversion") << QStringLiteral("conversion") << QStringLiteral("mp3");
+        QTest::newRow("download") << QStringLiteral("/page/linked.html?seconds=2&kind=audio&title=Linked") << QStringLiteral("mp3");
+        QTest::newRow("download, link under the lyrics' name")
+            << QStringLiteral("/page/lyrics.html?seconds=3&kind=audio&subs=en&title=Sung") << QStringLiteral("lrc");
+    }
+
+    void aLinkUnderTheResultsNameIsNeverWrittenThrough()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, plantedExtension);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")), QStringLiteral("-"));
+        const QString folder = newJobFolder(QStringLiteral("link-") + tag);
+        const QString target = QDir(newJobFolder(QStringLiteral("link-targets"))).filePath(tag);
+
+        QJsonObject params;
+        QString baseName;
+        if (job == QLatin1String("conversion")) {
+            const QString source = mWork.filePath(QStringLiteral("song.wav"));
+            if (!QFile::exists(source))
+                QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"), source}));
+            baseName = QStringLiteral("song");
+            params = QJsonObject{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("128K")}}}}}};
+        } else {
+            // The result is named after the title the page gives.
+            const Result sniffed = run(writeParams(folder, {{QStringLiteral("url"), mServer.url(job)},
+                                                            {QStringLiteral("sniff_only"), QStringLiteral("true")}}));
+            baseName = SafeFileName::fromTitle(sniffed.last(QStringLiteral("sniff")).value(QLatin1String("title")).toString());
+            params = downloadParams(mServer.url(job), folder);
+            QJsonObject downloader = params.value(QLatin1String("downloader")).toObject();
+            downloader.insert(QStringLiteral("lyric"), QStringLiteral("en"));
+            params.insert(QStringLiteral("downloader"), downloader);
+        }
+        const QString link = QDir(folder).filePath(baseName + QLatin1Char('.') + plantedExtension);
+        QVERIFY(QFile::link(target, link));
+
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        const QString file = result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
+        QCOMPARE(file, QDir(folder).filePath(baseName + QLatin1String(" (2).mp3")));
+        QVERIFY(isPlainFile(file));
+        QVERIFY(!firstStream(probe(file), QStringLiteral("audio")).isEmpty());
+        QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        if (job != QLatin1String("conversion"))
+            QCOMPARE(result.last(QStringLiteral("sniff")).value(QLatin1String("filepath")).toString(), file);
+        if (plantedExtension == QLatin1String("lrc"))
+            QVERIFY(isPlainFile(QDir(folder).filePath(baseName + QLatin1String(" (2).lrc"))));
+    }
+
+    // An M4A whose media data is gone while its index still tells 66 s of AAC: FFmpeg ends
+    // well with nothing or a fraction of a second written, which is a failed conversion with
+    // the reason, and no result is left.
+    void aDamagedSourceIsAFailedConversion_data()
+    {
+        QTest::addColumn<QString>("job"); // "conversion" of the served file, or "download"
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("reason");
+        const QString none = QStringLiteral("No audio could be read from the source");
+        const QString little = QStringLiteral("of the source's 66.0 s could be read");
+        QTest::newRow("index first, copied") << QStringLiteral("conversion") << QStringLiteral("cut-index-first") << QStringLiteral("Best") << none;
+        QTest::newRow("index first, encoded") << QStringLiteral("conversion") << QStringLiteral("cut-index-first") << QStringLiteral("128K") << none;
+        QTest::newRow("index last, copied") << QStringLiteral("conversion") << QStringLiteral("cut") << QStringLiteral("Best") << little;
+        QTest::newRow("download, index first") << QStringLiteral("download") << QStringLiteral("cut-index-first") << QStringLiteral("Best") << none;
+        QTest::newRow("download, index last") << QStringLiteral("download") << QStringLiteral("cut") << QStringLiteral("Best") << little;
+    }
+
+    void aDamagedSourceIsAFailedConversion()
+    {
+        QFETCH(QString, job);
+        QFETCH(QString, kind);
+        QFETCH(QString, quality);
+        QFETCH(QString, reason);
+        const QString folder = newJobFolder(QStringLiteral("damaged-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('_')));
+        const QString media = QStringLiteral("/media/damaged.m4a?seconds=66&kind=") + kind;
+        QJsonObject params;
+        if (job == QLatin1String("conversion")) {
+            const QString source = fetch(media, mWork.filePath(kind + QLatin1String(".m4a")));
+            QCOMPARE(probe(source).value(QLatin1String("format")).toObject().value(QLatin1String("duration")).toString().toDouble(), 66.0);
+            params = QJsonObject{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("m4a"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), quality}}}}}};
+        } else {
+            params = downloadParams(mServer.url(media), folder, QStringLiteral("m4a"), quality);
+        }
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 1);
+        const QJsonObject finished = result.last(QStringLiteral("finished"));
+        QCOMPARE(finished.value(QLatin1String("ret_code")).toInt(), 3);
+        const QString exception = finished.value(QLatin1String("exception")).toString();
+        QVERIFY2(exception.contains(reason), qPrintable(exception));
+        QVERIFY2(exception.contains(QLatin1String("partial file")), qPrintable(exception));
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(!name.endsWith(QLatin1String(".m4a")), qPrintable(name));
+    }
+
+    // A video whose sound ends before its picture is whole: the audio is measured by its own
+    // length, not the file's.
+    void audioShorterThanItsVideoConverts()
+    {
+        const QString source = mWork.filePath(QStringLiteral("short sound.mp4"));
+        QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc=size=64x36:rate=5:duration=8"),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=3"),
+                           QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"), source}));
+        const QString folder = newJobFolder(QStringLiteral("short-sound"));
+        const QJsonObject params{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("128K")}}}}}};
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.last(QStringLiteral("finished")).value(QLatin1String("duration")).toInt(), 3);
     }
 
     // Audio already in the chosen codec, at a quality the choice does not go below, is copied:

@@ -388,6 +388,40 @@ private slots:
         QCOMPARE(filesIn(folder), QStringList());
     }
 
+    // The application keeps what the tool prints on its error output; a run, good or failed,
+    // prints nothing there that nobody needs (its messages and its log say what happened).
+    void errorOutputStaysQuiet_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("conversion") << QStringLiteral("conversion") << 0;
+        QTest::newRow("download") << QStringLiteral("/media/quiet.mp3?seconds=2&kind=noise") << 0;
+        QTest::newRow("failed download") << QStringLiteral("/status/404") << 1;
+    }
+
+    void errorOutputStaysQuiet()
+    {
+        QFETCH(QString, job);
+        QFETCH(int, exitCode);
+        const QString folder = newJobFolder(QStringLiteral("quiet-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QJsonObject params;
+        if (job == QLatin1String("conversion")) {
+            const QString source = mWork.filePath(QStringLiteral("quiet.wav"));
+            QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"), source}));
+            params = QJsonObject{{QStringLiteral("log_path"), folder},
+                                 {QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
+                                                                           {QStringLiteral("preset"), presetPath(QStringLiteral("mp3"))},
+                                                                           {QStringLiteral("save_path"), folder},
+                                                                           {QStringLiteral("audio"), QJsonObject{{QStringLiteral("bit_rate"), QStringLiteral("128K")}}}}}};
+        } else {
+            params = downloadParams(mServer.url(job), folder);
+        }
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.types().last(), QStringLiteral("finished"));
+        QCOMPARE(QString::fromUtf8(result.errorOutput), QString());
+    }
+
     void stoppingDuringConversionLeavesNoFfmpeg_data()
     {
         QTest::addColumn<bool>("closeInput");

@@ -53,6 +53,38 @@ private slots:
         QVERIFY2(text.contains(QString::fromUtf8("[info] AppVersion : 2.6.0 {} ünï\n")), qPrintable(text));
     }
 
+    // A tool's line with CR LF at its end or a progress bar's CRs inside stays one line.
+    void eachMessageKeepsToOneLine_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CR LF at the end") << QStringLiteral("[download] Destination: x") << QStringLiteral("\r\n")
+                                          << QStringLiteral("[download] Destination: x : ");
+        QTest::newRow("progress bar") << QStringLiteral("[download]  10.0%\r[download]  55.0%\r[download] 100%") << QString()
+                                      << QStringLiteral("[download]  10.0% | [download]  55.0% | [download] 100% : ");
+        QTest::newRow("lines in the detail") << QStringLiteral("onFinished") << QStringLiteral("first\nsecond\n\nthird\n")
+                                             << QStringLiteral("onFinished : first | second | third");
+    }
+
+    void eachMessageKeepsToOneLine()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, detail);
+        QFETCH(QString, expected);
+        const QString folder = QDir::homePath() + QLatin1String("/OneLine-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QDir().mkpath(folder);
+        QVERIFY(setupLogging(folder + QLatin1String("/app.txt")));
+        appLog(event, detail);
+        appLog(QStringLiteral("Next"), QStringLiteral("line"));
+        spdlog::get(kDailyLoggerName)->flush();
+
+        const QStringList lines = readAll(dailyFile(folder, QDate::currentDate())).split(QLatin1Char('\n'));
+        QVERIFY2(lines.value(0).endsWith(QLatin1String("[info] ") + expected), qPrintable(lines.value(0)));
+        QVERIFY2(lines.value(1).endsWith(QLatin1String("[info] Next : line")), qPrintable(lines.value(1)));
+        QCOMPARE(lines.mid(2), QStringList({QString()}));
+    }
+
     void linesAcrossMidnightLandInTwoFiles()
     {
         const QString folder = QDir::homePath() + QLatin1String("/Midnight");
