@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/manager/retryschedule.h"
-#include "engine/manager/urlcount.h"
-
-#include <QElapsedTimer>
+#include "engine/manager/taskqueue.h"
 
 #include <QList>
 #include <QMap>
@@ -13,13 +10,15 @@
 class SleepInhibitor;
 class SniffOperator;
 class SniffTask;
+class TaskRetries;
+class ThumbnailJobs;
 class ThumbOperator;
-class QTimer;
 
-// The single owner of every task and every job. Keeps the downloading, downloaded, converting
-// and converted lists, starts jobs in list order within the download and conversion limits,
-// reacts when they end and tells the pages about every move between lists. Everything runs on
-// the GUI thread; a job's end arrives through the event loop.
+// The single owner of every task and every job, and what the pages call. The downloads and
+// the conversions are two TaskQueues, each with its unfinished and finished list, its runs and
+// its limit; the manager adds what is its own to each (retries and thumbnails for downloads,
+// the usage events, the keep-awake request over both) and tells the pages about every move
+// between lists. Everything runs on the GUI thread; a job's end arrives through the event loop.
 class SniffMgr : public QObject
 {
     Q_OBJECT
@@ -32,10 +31,10 @@ public:
 
     SniffTask *createTask(const QString &url, const QMap<QString, QString> &options, int kind);
 
-    QList<SniffTask *> downloadingTasks() const { return mTaskList; }
-    QList<SniffTask *> doneTasks() const { return mDoneList; }
-    QList<SniffTask *> convertingTasks() const { return mConingList; }
-    QList<SniffTask *> convertedTasks() const { return mConedList; }
+    QList<SniffTask *> downloadingTasks() const { return mDownloads->unfinished().tasks(); }
+    QList<SniffTask *> doneTasks() const { return mDownloads->finished().tasks(); }
+    QList<SniffTask *> convertingTasks() const { return mConversions->unfinished().tasks(); }
+    QList<SniffTask *> convertedTasks() const { return mConversions->finished().tasks(); }
     bool hasActiveDownload() const;
     bool hasActiveConversion() const;
     bool hasDownloadingUrl(const QString &url) const;
@@ -43,11 +42,11 @@ public:
     QList<SniffTask *> searchDone(const QStringList &words) const;
     QList<SniffTask *> searchConverted(const QStringList &words) const;
 
-    int maxDownload() const { return mMaxTask; }
-    int maxConvert() const { return mMaxConTask; }
-    int runningDownloads() const { return mOperators.size(); }
-    int runningConversions() const { return mConOperators.size(); }
-    int runningThumbnails() const { return mThumbOperators.size(); }
+    int maxDownload() const { return mDownloads->limit(); }
+    int maxConvert() const { return mConversions->limit(); }
+    int runningDownloads() const { return mDownloads->running(); }
+    int runningConversions() const { return mConversions->running(); }
+    int runningThumbnails() const;
     bool keepsAwake() const;
 
     // Downloads.
@@ -116,48 +115,17 @@ public slots:
     void onThumbOperatorFinished(ThumbOperator *op);
 
 private:
-    void startDownloadOperator(SniffTask *task);
-    void startConversion(SniffTask *task);
-    void releaseOperator(SniffOperator *op, QList<SniffOperator *> &list);
-    void scheduleThumbnails();
-    bool handleEndOfRemovedTask(SniffOperator *op, SniffTask *task);
-    void failEndedRun(SniffTask *task);
-    bool retryLater(SniffTask *task);
-    void onRetryTick();
-    void moveToDone(SniffTask *task);
-    void moveToConverted(SniffTask *task);
-    void removeFinishedTask(QList<SniffTask *> &list, SniffTask *task, bool deleteFile);
-    void cleanupTaskFiles(SniffTask *task);
-    void forgetThumbJobs(SniffTask *task);
-    void dropTask(SniffTask *task);
-    SniffOperator *operatorOf(const QList<SniffOperator *> &list, const SniffTask *task) const;
-    bool hasRunFor(const SniffTask *task) const;
-    void queueIdleTasks(const QList<SniffTask *> &tasks, const QList<SniffOperator *> &operators);
+    void reportDownloadEnd(SniffTask *task, TaskQueue::RunEnd end);
+    static void reportConversionEnd(SniffTask *task, TaskQueue::RunEnd end);
     void updateKeepAwake();
     static void warmTitles(const QList<SniffTask *> &tasks);
     using TaskReading = QString (SniffTask::*)() const;
     void warmInSlices(const QList<SniffTask *> &list, TaskReading read, int first);
 
-    int mMaxTask = 5;
-    int mMaxConTask = 2;
-    const int mMaxThumbTask = 1;
-    QList<SniffTask *> mTaskList;
-    QList<SniffOperator *> mOperators;
-    QList<SniffTask *> mDoneList;
-    QList<SniffOperator *> mConOperators;
-    QList<SniffTask *> mConingList;
-    QList<SniffTask *> mConedList;
-    QList<ThumbOperator *> mThumbOperators;
-    // Killed runs that have not reported their end yet: their tasks must stay alive until then.
-    QList<SniffOperator *> mReleasedOperators;
-    // The URLs of mTaskList / mDoneList: the duplicate tests without a walk.
-    UrlCount mDownloadingUrls;
-    UrlCount mDoneUrls;
     SleepInhibitor *mInhibitor;
     // Downloads that stalled, lost their connection or were refused are tried again later.
-    RetrySchedule mRetries;
-    QElapsedTimer mClock;
-    QTimer *mRetryTick;
-    // The application quits: runs ended by the quit change no task, and nothing new starts.
-    bool mQuitting = false;
+    TaskRetries *mRetries;
+    TaskQueue *mDownloads;
+    TaskQueue *mConversions;
+    ThumbnailJobs *mThumbnails;
 };

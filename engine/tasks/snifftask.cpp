@@ -7,6 +7,7 @@
 #include "engine/tasks/taskid.h"
 #include "engine/tasks/toolmessage.h"
 #include "engine/tasks/usageevents.h"
+#include "engine/tasks/wordmatcher.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -31,24 +32,6 @@ QString numberedTempDir(int kind)
         return QString();
     const int number = TaskCounter::next(kind == DownloadTaskKind ? kDownloadNum : kConvertNum);
     return unusedTaskFolder(tempRoot(true) + QString::number(number) + QLatin1Char('_'));
-}
-
-bool containsAllLower(const QString &lowerText, const QStringList &lowerWords)
-{
-    for (const QString &word : lowerWords) {
-        if (!lowerText.contains(word))
-            return false;
-    }
-    return true;
-}
-
-QStringList lowered(const QStringList &words)
-{
-    QStringList lower;
-    lower.reserve(words.size());
-    for (const QString &word : words)
-        lower.append(word.toLower());
-    return lower;
 }
 
 } // namespace
@@ -152,22 +135,12 @@ void SniffTask::saveCover(const QByteArray &png)
 
 bool SniffTask::matchesTitle(const QStringList &words) const
 {
-    return matchesLowerTitle(lowered(words));
+    return WordMatcher(words).matches(lowerTitle());
 }
 
 bool SniffTask::matchesFileName(const QStringList &words) const
 {
-    return matchesLowerFileName(lowered(words));
-}
-
-bool SniffTask::matchesLowerTitle(const QStringList &lowerWords) const
-{
-    return containsAllLower(readSniff().lowerTitle, lowerWords);
-}
-
-bool SniffTask::matchesLowerFileName(const QStringList &lowerWords) const
-{
-    return containsAllLower(readUrl().lowerFileName, lowerWords);
+    return WordMatcher(words).matches(lowerFileName());
 }
 
 QString SniffTask::title() const

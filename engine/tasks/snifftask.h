@@ -36,13 +36,11 @@ public:
     // remembers where.
     void saveCover(const QByteArray &png);
 
-    // Every word occurs in the title, ignoring case; no words match everything.
+    // Every word occurs in the title, ignoring case; no words match everything (WordMatcher:
+    // a search over many tasks prepares its words once and matches lowerTitle() itself).
     bool matchesTitle(const QStringList &words) const;
     // The same test on the file name of mUrl.
     bool matchesFileName(const QStringList &words) const;
-    // The same tests with the words in lower case already: a search lowers them once.
-    bool matchesLowerTitle(const QStringList &lowerWords) const;
-    bool matchesLowerFileName(const QStringList &lowerWords) const;
 
     // Read from mSniffInfo once per change of the line (a search over thousands of records, the
     // rows that show the title, or the scheduler's walk never parse them again).

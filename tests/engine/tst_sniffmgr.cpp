@@ -126,6 +126,115 @@ private slots:
         QTRY_VERIFY(!mManager->keepsAwake());
     }
 
+    // The downloads and the conversions are queues of the same kind: each runs its tasks in
+    // list order within its own limit, a failure stops nothing, and each finished task leaves
+    // its unfinished list and becomes the first of its finished list, announced once each.
+    void bothQueuesRunInOrderAndListTheFinishedFirst_data()
+    {
+        QTest::addColumn<bool>("conversions");
+        QTest::newRow("downloads") << false;
+        QTest::newRow("conversions") << true;
+    }
+
+    void bothQueuesRunInOrderAndListTheFinishedFirst()
+    {
+        QFETCH(bool, conversions);
+        mManager->setMaxDownload(conversions ? 3 : 1);
+        mManager->setMaxConvert(conversions ? 1 : 3);
+        SniffTask *failing = addTo(conversions, QStringLiteral("fail"));
+        SniffTask *first = addTo(conversions, QStringLiteral("quick"));
+        SniffTask *second = addTo(conversions, QStringLiteral("quick"));
+        QList<SniffTask *> started;
+        int mostAtOnce = 0;
+        for (SniffTask *task : {failing, first, second})
+            connect(task, &SniffTask::taskStarted, this, [&, task] {
+                started += task;
+                mostAtOnce = qMax(mostAtOnce, mManager->runningDownloads() + mManager->runningConversions());
+            });
+        QSignalSpy left(mManager.get(), conversions ? &SniffMgr::mgrDeleteDownloadingTask_c
+                                                    : &SniffMgr::mgrDeleteDownloadingTask);
+        QSignalSpy moved(mManager.get(), conversions ? &SniffMgr::mgrAddDownloadedTask_c
+                                                     : &SniffMgr::mgrAddDownloadedTask);
+
+        if (conversions)
+            mManager->resumeAllConversions();
+        else
+            mManager->schedule();
+        QVERIFY(mManager->keepsAwake());
+        QTRY_COMPARE_WITH_TIMEOUT(moved.size(), 2, 30000);
+        QCOMPARE(started, (QList<SniffTask *>{failing, first, second}));
+        QCOMPARE(mostAtOnce, 1);
+        QCOMPARE(failing->mStatus, int(Failed));
+        QCOMPARE(conversions ? mManager->convertingTasks() : mManager->downloadingTasks(),
+                 QList<SniffTask *>{failing});
+        QCOMPARE(conversions ? mManager->convertedTasks() : mManager->doneTasks(),
+                 (QList<SniffTask *>{second, first}));
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(left.at(0).at(0).value<SniffTask *>(), first);
+        QCOMPARE(moved.at(1).at(0).value<SniffTask *>(), second);
+        QTRY_VERIFY(!mManager->keepsAwake());
+    }
+
+    // Pausing a run kills it and lets the next task start; the paused task runs again when
+    // asked, in either queue.
+    void bothQueuesPauseARunAndStartTheNext_data()
+    {
+        QTest::addColumn<bool>("conversions");
+        QTest::newRow("downloads") << false;
+        QTest::newRow("conversions") << true;
+    }
+
+    void bothQueuesPauseARunAndStartTheNext()
+    {
+        QFETCH(bool, conversions);
+        mManager->setMaxConvert(1);
+        SniffTask *hanging = addTo(conversions, QStringLiteral("hang"));
+        SniffTask *next = addTo(conversions, QStringLiteral("quick"));
+        if (conversions)
+            mManager->resumeAllConversions();
+        else
+            mManager->schedule();
+        QTRY_COMPARE(hanging->mStatus, int(Downloading));
+        QCOMPARE(next->mStatus, int(Waiting));
+
+        if (conversions)
+            mManager->stopConvertTask(hanging, false);
+        else
+            mManager->pauseTask(hanging, false);
+        QCOMPARE(hanging->mStatus, int(Paused));
+        QTRY_COMPARE_WITH_TIMEOUT(next->mStatus, int(Finished), 30000);
+        QCOMPARE(hanging->mStatus, int(Paused));
+
+        if (conversions)
+            mManager->queueConvertTask(hanging);
+        else
+            mManager->resumeTask(hanging);
+        QTRY_COMPARE(hanging->mStatus, int(Downloading));
+        QCOMPARE(mManager->runningDownloads() + mManager->runningConversions(), 1);
+        if (conversions)
+            mManager->pauseAllConversions();
+        else
+            mManager->pauseAllDownloads();
+        QCOMPARE(hanging->mStatus, int(Paused));
+        QTRY_VERIFY(!mManager->keepsAwake());
+    }
+
+    // The computer is kept awake while anything runs: the end of the last download leaves the
+    // request in place while a conversion still runs.
+    void keptAwakeWhileEitherQueueRuns()
+    {
+        SniffTask *converting = addTo(true, QStringLiteral("hang"));
+        SniffTask *download = addTo(false, QStringLiteral("quick"));
+        mManager->resumeAllConversions();
+        mManager->schedule();
+        QTRY_VERIFY_WITH_TIMEOUT(mManager->doneTasks().contains(download), 15000);
+        QTest::qWait(50); // any late handling of the download's end
+        QCOMPARE(converting->mStatus, int(Downloading));
+        QVERIFY(mManager->keepsAwake());
+        mManager->stopConvertTask(converting, false);
+        QTRY_VERIFY(!mManager->keepsAwake());
+    }
+
     void aTaskWithoutAFolderGetsOneOfItsOwn()
     {
         SniffTask *task = mManager->createTask(QStringLiteral("https://fake.test/ok"), {}, 99);
@@ -469,6 +578,17 @@ private:
     {
         SniffTask *task = mManager->createTask(QLatin1String("https://fake.test/") + scenario, {}, 0);
         mManager->addDownloadTask(task);
+        return task;
+    }
+
+    // A download of the scenario, or a probed conversion of the file that the scenario names.
+    SniffTask *addTo(bool conversions, const QString &scenario)
+    {
+        if (!conversions)
+            return add(scenario);
+        SniffTask *task = mManager->createTask(mScripts + QLatin1Char('/') + scenario, {}, 1);
+        mManager->addConvertTask(task);
+        task->setStatus(Preprocessed);
         return task;
     }
 

@@ -15,12 +15,10 @@ ConvertedSearchProxy::ConvertedSearchProxy(TaskListModel *model, QObject *parent
 void ConvertedSearchProxy::setSearchText(const QString &text)
 {
     mText = text;
-    // Split at each blank; empty pieces match every name, so they need no test.
-    QStringList words = text.toLower().split(QLatin1Char(' '));
-    words.removeAll(QString());
-    if (words == mWords)
+    WordMatcher matcher(WordMatcher::wordsOf(text));
+    if (matcher.words() == mMatcher.words())
         return;
-    mWords = words;
+    mMatcher = std::move(matcher);
     invalidateFilter();
 }
 
@@ -34,15 +32,8 @@ const QString &ConvertedSearchProxy::keyOf(const SniffTask *task) const
 
 bool ConvertedSearchProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    if (mWords.isEmpty())
+    if (mMatcher.isEmpty())
         return true;
     const SniffTask *task = mModel->taskAt(sourceRow);
-    if (!task)
-        return false;
-    const QString &key = keyOf(task);
-    for (const QString &word : mWords) {
-        if (!key.contains(word))
-            return false;
-    }
-    return true;
+    return task && mMatcher.matches(keyOf(task));
 }

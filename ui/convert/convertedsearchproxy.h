@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/tasks/wordmatcher.h"
+
 #include <QHash>
 #include <QSortFilterProxyModel>
-#include <QStringList>
 
 class SniffTask;
 class TaskListModel;
 
 // Shows the finished conversions whose source file name holds every word of the search,
-// ignoring case. The lower-case names are computed once per task, so a keystroke costs one
-// pass of substring tests and builds nothing.
+// ignoring case (WordMatcher). The lower-case names are computed once per task, so a keystroke
+// costs one pass of substring tests and builds nothing.
 class ConvertedSearchProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -29,6 +30,6 @@ private:
 
     TaskListModel *mModel;
     QString mText;
-    QStringList mWords;
+    WordMatcher mMatcher;
     mutable QHash<const SniffTask *, QString> mKeys;
 };

@@ -22,11 +22,9 @@ void TaskFilterProxy::setSearchText(const QString &text)
 {
     mDebounce.stop();
     mText = text;
-    const QString lower = text.toLower();
-    QStringList words = lower.split(QLatin1Char(' '));
-    words.removeAll(QString()); // an empty word matches everything: no need to test it
-    if (words != mWords) {
-        mWords = words;
+    WordMatcher matcher(WordMatcher::wordsOf(text));
+    if (matcher.words() != mMatcher.words()) {
+        mMatcher = std::move(matcher);
         invalidateFilter();
     }
     emit searchApplied(text);
@@ -40,12 +38,7 @@ void TaskFilterProxy::setSearchTextLater(const QString &text)
 
 bool TaskFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    if (mWords.isEmpty() || !mModel)
+    if (mMatcher.isEmpty() || !mModel)
         return true;
-    const QString &key = mModel->rowData(sourceRow).searchKey;
-    for (const QString &word : mWords) {
-        if (!key.contains(word))
-            return false;
-    }
-    return true;
+    return mMatcher.matches(mModel->rowData(sourceRow).searchKey);
 }

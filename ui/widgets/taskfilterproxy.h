@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/tasks/wordmatcher.h"
+
 #include <QSortFilterProxyModel>
-#include <QStringList>
 #include <QTimer>
 
 class TaskListModel;
 
 // Shows the rows of a TaskListModel whose lower-case title holds every word of the search,
-// in any case. The words are the search text split at each blank; an empty word matches every
-// title, so an empty search shows every row.
+// in any case (WordMatcher). The words are the search text split at each blank, so an empty
+// search shows every row.
 class TaskFilterProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -38,6 +39,6 @@ private:
     TaskListModel *mModel = nullptr;
     QString mText;
     QString mPendingText;
-    QStringList mWords;
+    WordMatcher mMatcher;
     QTimer mDebounce;
 };

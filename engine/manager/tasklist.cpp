@@ -1,0 +1,37 @@
+#include "engine/manager/tasklist.h"
+
+#include "engine/tasks/snifftask.h"
+
+TaskList::TaskList(bool countsUrls)
+    : mCountsUrls(countsUrls)
+{
+}
+
+void TaskList::reset(const QList<SniffTask *> &tasks)
+{
+    mTasks = tasks;
+    if (mCountsUrls)
+        mUrls.reset(mTasks);
+}
+
+void TaskList::append(SniffTask *task)
+{
+    mTasks.append(task);
+    if (mCountsUrls)
+        mUrls.add(task->mUrl);
+}
+
+void TaskList::prepend(SniffTask *task)
+{
+    mTasks.prepend(task);
+    if (mCountsUrls)
+        mUrls.add(task->mUrl);
+}
+
+int TaskList::removeAll(SniffTask *task)
+{
+    const int removed = mTasks.removeAll(task);
+    if (mCountsUrls)
+        mUrls.remove(task->mUrl, removed);
+    return removed;
+}
