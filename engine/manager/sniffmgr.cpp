@@ -401,10 +401,11 @@ void SniffMgr::waitForSaves()
 
 void SniffMgr::saveTaskCover(const SniffTask *task, const QByteArray &png)
 {
-    for (const QList<SniffTask *> *list : {&mTaskList, &mDoneList}) {
-        const auto it = std::find(list->cbegin(), list->cend(), task);
-        if (it != list->cend()) {
-            (*it)->saveCover(png);
+    // Only a task of the download lists has a cover to keep; the lists own it, so it is changed
+    // through them.
+    for (const TaskList *list : {&mDownloads->unfinished(), &mDownloads->finished()}) {
+        if (list->contains(task)) {
+            const_cast<SniffTask *>(task)->saveCover(png);
             return;
         }
     }
@@ -412,8 +413,8 @@ void SniffMgr::saveTaskCover(const SniffTask *task, const QByteArray &png)
 
 void SniffMgr::discardTask(SniffTask *task)
 {
-    for (const QList<SniffTask *> *list : {&mTaskList, &mDoneList, &mConingList, &mConedList}) {
-        if (list->contains(task))
+    for (const TaskQueue *queue : {mDownloads, mConversions}) {
+        if (queue->unfinished().contains(task) || queue->finished().contains(task))
             return; // a listed task leaves through its list's removal
     }
     task->setParent(nullptr);

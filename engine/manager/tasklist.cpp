@@ -10,6 +10,10 @@ TaskList::TaskList(bool countsUrls)
 void TaskList::reset(const QList<SniffTask *> &tasks)
 {
     mTasks = tasks;
+    mMembers.clear();
+    mMembers.reserve(tasks.size());
+    for (const SniffTask *task : tasks)
+        ++mMembers[task];
     if (mCountsUrls)
         mUrls.reset(mTasks);
 }
@@ -17,6 +21,7 @@ void TaskList::reset(const QList<SniffTask *> &tasks)
 void TaskList::append(SniffTask *task)
 {
     mTasks.append(task);
+    ++mMembers[task];
     if (mCountsUrls)
         mUrls.add(task->mUrl);
 }
@@ -24,12 +29,15 @@ void TaskList::append(SniffTask *task)
 void TaskList::prepend(SniffTask *task)
 {
     mTasks.prepend(task);
+    ++mMembers[task];
     if (mCountsUrls)
         mUrls.add(task->mUrl);
 }
 
 int TaskList::removeAll(SniffTask *task)
 {
+    if (!mMembers.remove(task))
+        return 0;
     const int removed = mTasks.removeAll(task);
     if (mCountsUrls)
         mUrls.remove(task->mUrl, removed);

@@ -2,20 +2,22 @@
 
 #include "engine/manager/urlcount.h"
 
+#include <QHash>
 #include <QList>
 
 class SniffTask;
 
 // One of the manager's lists, in its order, with the count of its URLs when it keeps one: the
 // download lists answer the duplicate tests by lookup, and every change of such a list passes
-// here so that the count never drifts from it.
+// here so that the count never drifts from it. Whether a task is in the list is a lookup too,
+// as the pages ask it for each of tens of thousands of rows.
 class TaskList
 {
 public:
     explicit TaskList(bool countsUrls);
 
     const QList<SniffTask *> &tasks() const { return mTasks; }
-    bool contains(SniffTask *task) const { return mTasks.contains(task); }
+    bool contains(const SniffTask *task) const { return mMembers.contains(task); }
     bool hasUrl(const QString &url) const { return mUrls.contains(url); }
 
     void reset(const QList<SniffTask *> &tasks);
@@ -26,6 +28,7 @@ public:
 
 private:
     QList<SniffTask *> mTasks;
+    QHash<const SniffTask *, int> mMembers; // how often each task stands in mTasks
     UrlCount mUrls;
     bool mCountsUrls;
 };
