@@ -18,7 +18,7 @@ packages=(
     ffmpeg yt-dlp gpgv fonts-noto-cjk
     dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
-    desktop-file-utils appstream dpkg-dev file  # checks of the installed layout and the .deb
+    desktop-file-utils appstream dpkg-dev file binutils  # checks of the installed layout and the .deb
 )
 
 # Debian 12 and 13 name all of the above alike; what differs by release is added here.
