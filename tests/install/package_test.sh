@@ -29,6 +29,16 @@ names() { tr ',|' '\n\n' <<<"$1" | sed -E 's/\(.*\)//; s/:any//; s/^ +//; s/ +$/
 names "$depends" > "$work/depends"
 names "$recommends" > "$work/recommends"
 depends_on() { grep -qx -- "$1" "$work/depends"; }
+# Whether an installed package meets a dependency: by its name, or by a name it provides
+# (Debian 13's spdlog is depended on by the fmt ABI it was built with).
+met_by() {
+    depends_on "$1" && return 0
+    local provided
+    while read -r provided; do
+        depends_on "$provided" && return 0
+    done < <(names "$(dpkg-query --show --showformat='${Provides}' "$1" 2>/dev/null)")
+    return 1
+}
 # The package that holds a file matching a pattern on this system.
 holder() {
     dpkg-query --search "$1" 2>/dev/null | grep -v '^diversion' | head -n 1 | sed -E 's/[:,].*//'
@@ -51,7 +61,7 @@ libraries+=("*/libsecret-1.so.0" "*/qt5/plugins/iconengines/libqsvgicon.so")
 for library in "${libraries[@]}"; do
     package="$(holder "$library")"
     [ -n "$package" ] || fail "no installed package holds $library"
-    depends_on "$package" || fail "the package does not depend on $package, which holds $library: $depends"
+    met_by "$package" || fail "the package does not depend on $package, which holds $library: $depends"
 done
 for library in libQt5Widgets.so.5 libQt5Network.so.5 libspdlog.so; do
     grep -q "\*/$library" <<<"$(printf '%s\n' "${libraries[@]}")" || fail "tunavo does not link $library"
