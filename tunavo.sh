@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
-# Debian 12 packages: the toolchain and libraries, the tools the application drives (gpgv
+# Debian packages: the toolchain and libraries, the tools the application drives (gpgv
 # checks yt-dlp updates), and what the tests run (a private X server with a window manager,
 # a D-Bus mock, a keyring, gpg to sign test releases).
 packages=(
@@ -18,8 +18,24 @@ packages=(
     ffmpeg yt-dlp gpgv fonts-noto-cjk
     dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
-    desktop-file-utils appstream dpkg-dev  # checks of the installed layout and the .deb
+    desktop-file-utils appstream dpkg-dev file binutils  # checks of the installed layout and the .deb
 )
+
+# Debian 12 and 13 name all of the above alike; what differs by release is added here.
+# shellcheck disable=SC1091
+release="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-${VERSION_ID:-}}")"
+case "$release" in
+    bookworm | 12) ;;
+    trixie | 13)
+        # QuickJS, a JavaScript runtime that today's yt-dlp accepts (Debian 12 has none).
+        packages+=(quickjs)
+        ;;
+    *)
+        echo "warning: Tunavo is built on Debian 12 (bookworm) and 13 (trixie); this system is" \
+             "'${release:-unknown}', so Debian 13's package names are used" >&2
+        packages+=(quickjs)
+        ;;
+esac
 
 install_missing() {
     local missing=()
