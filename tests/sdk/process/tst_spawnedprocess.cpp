@@ -146,7 +146,8 @@ private slots:
         std::signal(SIGTERM, previous);
         QVERIFY(started.wait(5000));
         const pid_t pid = pid_t(process.processId());
-        QCOMPARE(::getpriority(PRIO_PROCESS, id_t(pid)), ::getpriority(PRIO_PROCESS, 0) + 5);
+        // Niceness stops at 19, where a test that itself runs at a low priority may start.
+        QCOMPARE(::getpriority(PRIO_PROCESS, id_t(pid)), qMin(::getpriority(PRIO_PROCESS, 0) + 5, 19));
         if (session == SpawnedProcess::Session::Own)
             QCOMPARE(::getsid(pid), pid);
         else
