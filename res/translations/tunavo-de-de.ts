@@ -1165,6 +1165,10 @@ Updates hier ändern daran nichts.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>Zurück zu yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>Zurück zum yt-dlp des Systems (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

@@ -1165,6 +1165,10 @@ Updates here do not change it.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>Back to yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>Back to the system's yt-dlp (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

@@ -1165,6 +1165,10 @@ Las actualizaciones de aquí no la cambian.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>De vuelta a yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>De vuelta al yt-dlp del sistema (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

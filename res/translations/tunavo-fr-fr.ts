@@ -1165,6 +1165,10 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>Retour à yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>Retour au yt-dlp du système (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

@@ -1165,6 +1165,10 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>Tornato a yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>Tornato allo yt-dlp del sistema (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

@@ -1165,6 +1165,10 @@ Updates here do not change it.</source>
         <source>Back to yt-dlp %1.</source>
         <translation>yt-dlp %1 に戻しました。</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>システムの yt-dlp (%1) に戻しました。</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

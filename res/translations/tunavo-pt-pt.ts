@@ -1165,6 +1165,10 @@ As atualizações feitas aqui não a alteram.</translation>
         <source>Back to yt-dlp %1.</source>
         <translation>De volta ao yt-dlp %1.</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>De volta ao yt-dlp do sistema (%1).</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

@@ -1165,6 +1165,10 @@ Updates here do not change it.</source>
         <source>Back to yt-dlp %1.</source>
         <translation>已回退到 yt-dlp %1。</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>已回退到系统自带的 yt-dlp（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>

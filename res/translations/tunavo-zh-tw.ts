@@ -1165,6 +1165,10 @@ Updates here do not change it.</source>
         <source>Back to yt-dlp %1.</source>
         <translation>已還原至 yt-dlp %1。</translation>
     </message>
+    <message>
+        <source>Back to the system&apos;s yt-dlp (%1).</source>
+        <translation>已還原至系統內建的 yt-dlp（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpVerifier</name>
