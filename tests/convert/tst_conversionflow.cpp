@@ -65,13 +65,13 @@ private slots:
         mMedia = QDir::homePath() + QLatin1String("/sources");
         QDir().mkpath(mMedia);
         const QStringList cover = {QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
-                                   QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
-                                   QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
+                                   QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("mjpeg"),
+                                   QStringLiteral("-disposition:v"),
                                    QStringLiteral("attached_pic")};
         // Sources at known rates: MP3 to MP3 320K copies the stream, the AAC sources at 192K go
         // down to 128K by encoding, every other pair changes the codec.
         const QStringList noise = lavfi(QStringLiteral("anoisesrc=duration=3:amplitude=0.3"));
-        QVERIFY(runFfmpeg(noise + lavfi(QStringLiteral("color=c=green:s=64x64:d=1")) + cover
+        QVERIFY(runFfmpeg(noise + lavfi(QStringLiteral("color=c=green:s=64x64:d=0.04")) + cover
                           + QStringList{QStringLiteral("-b:a"), QStringLiteral("320k"),
                                         source(QStringLiteral("song.mp3"))}));
         QVERIFY(runFfmpeg(noise + QStringList{QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),

@@ -22,10 +22,11 @@ private slots:
         mMedia = QDir::homePath() + QLatin1String("/media");
         QDir().mkpath(mMedia);
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=frequency=440:duration=3"))
-                          + lavfi(QStringLiteral("color=c=red:s=96x96:d=1"))
+                          // One frame of picture: a frame limit would end the whole file with
+                          // FFmpeg 7, after 0.05 s of sound.
+                          + lavfi(QStringLiteral("color=c=red:s=96x96:d=0.04"))
                           + QStringList{QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"),
-                                        QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
-                                        QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
+                                        QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v"),
                                         QStringLiteral("attached_pic"), QStringLiteral("-b:a"), QStringLiteral("128k"),
                                         file(QStringLiteral("With cover: song.mp3"))}));
         QVERIFY(runFfmpeg(lavfi(QStringLiteral("sine=duration=2"))

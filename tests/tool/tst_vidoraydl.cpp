@@ -302,8 +302,7 @@ private slots:
         QVERIFY(makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2"),
                            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                            QStringLiteral("testsrc=size=320x180:duration=0.2:rate=5"), QStringLiteral("-map"), QStringLiteral("0:a"),
-                           QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-frames:v"), QStringLiteral("1"),
-                           QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v:0"),
+                           QStringLiteral("-map"), QStringLiteral("1:v"), QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-disposition:v:0"),
                            QStringLiteral("attached_pic"), QStringLiteral("-metadata"), QStringLiteral("artist=Someone"), source}));
         const QString folder = newJobFolder(QStringLiteral("convert-cover"));
         const QJsonObject params{{QStringLiteral("converter"), QJsonObject{{QStringLiteral("input"), source},
