@@ -22,16 +22,19 @@ TaskPage::TaskPage(QWidget *parent, SniffMgr *manager)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     mSaveTimer->setSingleShot(true);
-    connect(mSaveTimer, &QTimer::timeout, this, [this] {
-        if (mSave)
-            (mgr->*mSave)();
-    });
+    connect(mSaveTimer, &QTimer::timeout, this, &TaskPage::saveNow);
 }
 
 TaskPage::~TaskPage()
 {
-    if (mSave && mSaveTimer->isActive())
-        (mgr->*mSave)();
+    if (mSaveTimer->isActive())
+        saveNow();
+}
+
+void TaskPage::saveNow()
+{
+    if (mSave)
+        mSave();
 }
 
 void TaskPage::setUpList(std::unique_ptr<TaskRowPainter> painter, QAbstractItemModel *shown)
@@ -49,7 +52,8 @@ void TaskPage::setUpList(std::unique_ptr<TaskRowPainter> painter, QAbstractItemM
 void TaskPage::setUpSave(int delay, void (SniffMgr::*save)())
 {
     mSaveTimer->setInterval(delay);
-    mSave = save;
+    SniffMgr *const manager = mgr;
+    mSave = [manager, save] { (manager->*save)(); };
 }
 
 void TaskPage::scheduleSave()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemModel;
@@ -80,8 +81,9 @@ private:
     void popUpContextMenu(SniffTask *task, const QPoint &globalPos);
     void onMenuAction();
     void onPictureArrived(const SniffTask *task, const QImage &image);
+    void saveNow();
 
     QMenu *mMenu = nullptr;
     QTimer *mSaveTimer = nullptr;
-    void (SniffMgr::*mSave)() = nullptr;
+    std::function<void()> mSave;
 };
