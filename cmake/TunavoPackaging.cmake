@@ -53,8 +53,10 @@ function(tunavo_package_known var package)
 endfunction()
 
 # QtKeychain loads libsecret when it first reaches the keyring; the SVG icon engine is a plugin.
-tunavo_package_holding(TUNAVO_DEB_LIBSECRET "*/libsecret-1.so.0" libsecret-1-0)
-tunavo_package_holding(TUNAVO_DEB_QTSVG "*/qt5/plugins/iconengines/libqsvgicon.so" libqt5svg5)
+# This machine's architecture only: another's copy (a 32-bit library package) never counts.
+tunavo_package_holding(TUNAVO_DEB_LIBSECRET "*/${CMAKE_LIBRARY_ARCHITECTURE}/libsecret-1.so.0" libsecret-1-0)
+tunavo_package_holding(TUNAVO_DEB_QTSVG
+    "*/${CMAKE_LIBRARY_ARCHITECTURE}/qt5/plugins/iconengines/libqsvgicon.so" libqt5svg5)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "ffmpeg, yt-dlp, python3, gpgv, ${TUNAVO_DEB_LIBSECRET}, fonts-noto-cjk, ${TUNAVO_DEB_QTSVG}")
 

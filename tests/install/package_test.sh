@@ -53,18 +53,21 @@ done
 # this release gives the package holding it (Debian 13 renamed many for 64-bit time).
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
+# This machine's own libraries, never another architecture's copy (libc6-i386 holds a libm too).
+multiarch="$(dpkg-architecture --query DEB_HOST_MULTIARCH)"
 libraries=()
 for program in "$work/root/usr/bin/tunavo" "$work/root/usr/libexec/tunavo/vidoray-dl"; do
-    mapfile -t -O "${#libraries[@]}" libraries < <(objdump -p "$program" | awk '$1 == "NEEDED" { print "*/" $2 }')
+    mapfile -t -O "${#libraries[@]}" libraries < <(objdump -p "$program" \
+        | awk -v dir="*/$multiarch/" '$1 == "NEEDED" { print dir $2 }')
 done
-libraries+=("*/libsecret-1.so.0" "*/qt5/plugins/iconengines/libqsvgicon.so")
+libraries+=("*/$multiarch/libsecret-1.so.0" "*/$multiarch/qt5/plugins/iconengines/libqsvgicon.so")
 for library in "${libraries[@]}"; do
     package="$(holder "$library")"
     [ -n "$package" ] || fail "no installed package holds $library"
     met_by "$package" || fail "the package does not depend on $package, which holds $library: $depends"
 done
 for library in libQt5Widgets.so.5 libQt5Network.so.5 libspdlog.so; do
-    grep -q "\*/$library" <<<"$(printf '%s\n' "${libraries[@]}")" || fail "tunavo does not link $library"
+    grep -q "/$library" <<<"$(printf '%s\n' "${libraries[@]}")" || fail "tunavo does not link $library"
 done
 
 # This system has every dependency at a version that fits: installing the package would add
