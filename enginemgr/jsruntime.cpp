@@ -10,6 +10,8 @@
 namespace {
 
 const QLatin1String kFirstKnowingRelease("2025.11.12");
+// yt-dlp refuses Node.js before 22.
+constexpr int kFirstNodeMajor = 22;
 
 QString &foundArgument()
 {
@@ -59,7 +61,7 @@ void JsRuntime::search()
     mNode = new MyProcess(this, MyProcess::Output::Raw);
     connect(mNode, &MyProcess::runEnded, this, [this, node, qjs](const ProcessOutcome &outcome) {
         const bool recent = outcome.succeeded()
-                            && nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= 20;
+                            && nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= kFirstNodeMajor;
         mNode->deleteLater();
         mNode = nullptr;
         if (recent)

@@ -5,7 +5,7 @@
 class MyProcess;
 
 // The JavaScript runtime that newer yt-dlp needs for some sites: the first of deno, node
-// (version 20 or later) and qjs found on PATH. Finding node's version takes a child process,
+// (version 22 or later, as yt-dlp requires) and qjs found on PATH. Finding node's version takes a child process,
 // so the search runs in the background and its answer is kept for the jobs that start later.
 class JsRuntime : public QObject
 {

@@ -443,10 +443,12 @@ private slots:
         QTest::addColumn<QString>("onPath");
         QTest::addColumn<QString>("ytdlp");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("deno first") << "deno node20 qjs" << "2025.11.12" << "deno";
-        QTest::newRow("node 20") << "node20 qjs" << "2025.11.12" << "node";
-        QTest::newRow("node too old") << "node18 qjs" << "2026.01.05" << "quickjs";
-        QTest::newRow("nothing fits") << "node18" << "2025.11.12" << "";
+        // A node's name here carries the version it reports.
+        QTest::newRow("deno first") << "deno node22.0.0 qjs" << "2025.11.12" << "deno";
+        QTest::newRow("node 22") << "node22.0.0 qjs" << "2025.11.12" << "node";
+        QTest::newRow("node 20, which yt-dlp refuses") << "node20.19.0 qjs" << "2025.11.12" << "quickjs";
+        QTest::newRow("node too old") << "node18.19.0 qjs" << "2026.01.05" << "quickjs";
+        QTest::newRow("nothing fits") << "node20.19.0" << "2025.11.12" << "";
         QTest::newRow("yt-dlp too old") << "deno" << "2025.10.22" << "";
     }
 
@@ -458,7 +460,7 @@ private slots:
         const QString bin = mWork.filePath(QStringLiteral("bin-") + QString::fromLatin1(QTest::currentDataTag()));
         for (const QString &runtime : onPath.split(QLatin1Char(' '))) {
             const QString name = runtime.startsWith(QLatin1String("node")) ? QStringLiteral("node") : runtime;
-            const QByteArray version = runtime == QLatin1String("node18") ? "v18.19.0" : "v20.11.1";
+            const QByteArray version = "v" + runtime.mid(4).toLatin1(); // "node22.0.0": v22.0.0
             QVERIFY(writeFile(bin + QLatin1Char('/') + name, "#!/bin/sh\necho " + version + "\n", true));
         }
         QDir().mkpath(bin);
