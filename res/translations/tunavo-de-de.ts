@@ -472,8 +472,8 @@ Updates hier ändern daran nichts.</translation>
         <translation>keines gefunden: Klicken Sie auf „Aktualisieren“, um yt-dlp zu installieren</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>keine gefunden. Die größte Videoseite braucht eine: Installieren Sie deno, node (Version 20 oder neuer) oder qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>keine gefunden. Die größte Videoseite braucht eine: Installieren Sie deno, node (Version 22 oder neuer) oder qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

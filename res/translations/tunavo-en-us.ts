@@ -472,8 +472,8 @@ Updates here do not change it.</translation>
         <translation>none found: press Update to install yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

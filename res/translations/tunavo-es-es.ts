@@ -472,8 +472,8 @@ Las actualizaciones de aquí no la cambian.</translation>
         <translation>no se encontró: pulsa «Actualizar» para instalar yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>no se encontró ninguno. El mayor sitio de vídeos necesita uno: instala deno, node (versión 20 o posterior) o qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>no se encontró ninguno. El mayor sitio de vídeos necesita uno: instala deno, node (versión 22 o posterior) o qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

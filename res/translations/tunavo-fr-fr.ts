@@ -472,8 +472,8 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <translation>aucun trouvé : cliquez sur « Mettre à jour » pour installer yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>aucun trouvé. Le plus grand site vidéo en exige un : installez deno, node (version 20 ou ultérieure) ou qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>aucun trouvé. Le plus grand site vidéo en exige un : installez deno, node (version 22 ou ultérieure) ou qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

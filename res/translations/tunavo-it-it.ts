@@ -472,8 +472,8 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <translation>nessuno trovato: premi &quot;Aggiorna&quot; per installare yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>nessuno trovato. Il più grande sito di video ne richiede uno: installa deno, node (versione 20 o successiva) o qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>nessuno trovato. Il più grande sito di video ne richiede uno: installa deno, node (versione 22 o successiva) o qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -472,8 +472,8 @@ Updates here do not change it.</source>
         <translation>見つかりません:「更新」を押して yt-dlp をインストールしてください</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>見つかりません。最大の動画サイトでは必要です: deno、node（バージョン 20 以降）または qjs (QuickJS) をインストールしてください。</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>見つかりません。最大の動画サイトでは必要です: deno、node（バージョン 22 以降）または qjs (QuickJS) をインストールしてください。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -472,8 +472,8 @@ As atualizações feitas aqui não a alteram.</translation>
         <translation>nenhum encontrado: prima &quot;Atualizar&quot; para instalar o yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>nenhum encontrado. O maior site de vídeos precisa de um: instale o deno, o node (versão 20 ou posterior) ou o qjs (QuickJS).</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>nenhum encontrado. O maior site de vídeos precisa de um: instale o deno, o node (versão 22 ou posterior) ou o qjs (QuickJS).</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -472,8 +472,8 @@ Updates here do not change it.</source>
         <translation>未找到：请点击“更新”安装 yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>未找到。最大的视频网站需要它：请安装 deno、node（20 或更高版本）或 qjs (QuickJS)。</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>未找到。最大的视频网站需要它：请安装 deno、node（22 或更高版本）或 qjs (QuickJS)。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -472,8 +472,8 @@ Updates here do not change it.</source>
         <translation>找不到：請按「更新」安裝 yt-dlp</translation>
     </message>
     <message>
-        <source>none found. The biggest video site needs one: install deno, node (version 20 or later) or qjs (QuickJS).</source>
-        <translation>找不到。最大的影片網站需要它：請安裝 deno、node（20 或更新版本）或 qjs (QuickJS)。</translation>
+        <source>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</source>
+        <translation>找不到。最大的影片網站需要它：請安裝 deno、node（22 或更新版本）或 qjs (QuickJS)。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

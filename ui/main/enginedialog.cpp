@@ -132,7 +132,7 @@ void EngineDialog::probeInUse()
 void EngineDialog::showRuntime(const QString &name, const QString &path)
 {
     if (name.isEmpty()) {
-        mRuntime->setText(tr("none found. The biggest video site needs one: install deno, node (version 20 "
+        mRuntime->setText(tr("none found. The biggest video site needs one: install deno, node (version 22 "
                              "or later) or qjs (QuickJS)."));
         return;
     }
