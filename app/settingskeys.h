@@ -75,6 +75,14 @@ TUNAVO_SETTINGS_KEY(kEngine_ReleaseUrl)
 inline const QString kEngine_ReleaseUrl_Standard =
     QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest");
 TUNAVO_SETTINGS_KEY(kEngine_LastCheck)
+// The Deno that Tunavo installs when no JavaScript runtime yt-dlp accepts is found: where its
+// latest-release document is read, whether the first start already got one by itself (so it
+// happens once), and when the daily check last looked for a newer one (ISO, UTC).
+TUNAVO_SETTINGS_KEY(kEngine_JsRuntimeReleaseUrl)
+inline const QString kEngine_JsRuntimeReleaseUrl_Standard =
+    QStringLiteral("https://api.github.com/repos/denoland/deno/releases/latest");
+TUNAVO_SETTINGS_KEY(kEngine_JsRuntimeAutoInstalled)
+TUNAVO_SETTINGS_KEY(kEngine_JsRuntimeLastCheck)
 
 #undef TUNAVO_PREFERENCE_KEY
 #undef TUNAVO_SETTINGS_KEY

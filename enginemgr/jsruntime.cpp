@@ -1,22 +1,41 @@
 #include "enginemgr/jsruntime.h"
 
+#include "enginemgr/denostore.h"
 #include "enginemgr/ytdlprelease.h"
 #include "sdk/process/myprocess.h"
 
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
 const QLatin1String kFirstKnowingRelease("2025.11.12");
-// yt-dlp refuses Node.js before 22.
+// The oldest runtimes yt-dlp accepts.
+const QLatin1String kFirstDeno("2.3.0");
 constexpr int kFirstNodeMajor = 22;
+const QLatin1String kFirstQuickJs("2023-12-09");
+// A runtime that does not tell its version within this time counts as none.
+constexpr int kProbeTimeLimitMs = 10 * 1000;
 
-QString &foundArgument()
+struct Answer
 {
-    static QString argument;
-    return argument;
+    QString argument;
+    QList<JsRuntime::Candidate> candidates;
+};
+
+Answer &lastAnswer()
+{
+    static Answer answer;
+    return answer;
+}
+
+QString capture(const QString &pattern, const QString &text)
+{
+    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = expression.match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 } // namespace
@@ -26,9 +45,29 @@ JsRuntime::JsRuntime(QObject *parent)
 {
 }
 
+JsRuntime::~JsRuntime()
+{
+    // A running probe ends with it, without waiting.
+    delete mProcess;
+}
+
 QString JsRuntime::found()
 {
-    return foundArgument();
+    return lastAnswer().argument;
+}
+
+QList<JsRuntime::Candidate> JsRuntime::candidates()
+{
+    return lastAnswer().candidates;
+}
+
+JsRuntime::Candidate JsRuntime::chosen()
+{
+    for (const Candidate &candidate : lastAnswer().candidates) {
+        if (candidate.accepted)
+            return candidate;
+    }
+    return Candidate();
 }
 
 bool JsRuntime::isKnownBy(const QString &ytdlpVersion)
@@ -44,40 +83,126 @@ int JsRuntime::nodeMajorVersion(const QString &versionText)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void JsRuntime::search()
+QString JsRuntime::versionIn(const QString &name, const QString &output)
 {
-    const QString deno = QStandardPaths::findExecutable(QStringLiteral("deno"));
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    const QString qjs = QStandardPaths::findExecutable(QStringLiteral("qjs"));
-    if (!deno.isEmpty() || node.isEmpty()) {
-        const QString name = !deno.isEmpty() ? QStringLiteral("deno") : qjs.isEmpty() ? QString() : QStringLiteral("qjs");
-        const QString path = !deno.isEmpty() ? deno : qjs;
-        QTimer::singleShot(0, this, [this, name, path] { finish(name, path); });
-        return;
-    }
-    if (mNode)
-        return;
-    // Ended without waiting when the application quits while it runs.
-    mNode = new MyProcess(this, MyProcess::Output::Raw);
-    connect(mNode, &MyProcess::runEnded, this, [this, node, qjs](const ProcessOutcome &outcome) {
-        const bool recent = outcome.succeeded()
-                            && nodeMajorVersion(QString::fromUtf8(mNode->readAllStandardOutput())) >= kFirstNodeMajor;
-        mNode->deleteLater();
-        mNode = nullptr;
-        if (recent)
-            finish(QStringLiteral("node"), node);
-        else
-            finish(qjs.isEmpty() ? QString() : QStringLiteral("qjs"), qjs);
-    });
-    // A node that hangs counts as none.
-    mNode->setTimeLimit(10 * 1000);
-    mNode->start(node, {QStringLiteral("--version")});
+    if (name == QLatin1String("deno"))
+        return capture(QStringLiteral("^deno (\\d+\\.\\d+\\.\\d+)"), output);
+    if (name == QLatin1String("node"))
+        return capture(QStringLiteral("^v(\\d+\\.\\d+\\.\\d+)"), output);
+    // QuickJS names its release date, QuickJS-NG a version number.
+    const QString ng = capture(QStringLiteral("^QuickJS-ng version (\\d+\\.\\d+\\.\\d+)"), output);
+    if (!ng.isEmpty())
+        return QStringLiteral("ng ") + ng;
+    return capture(QStringLiteral("^QuickJS version (\\d{4}-\\d{2}-\\d{2})"), output);
 }
 
-void JsRuntime::finish(const QString &name, const QString &path)
+bool JsRuntime::isAccepted(const QString &name, const QString &version, QString *reason)
 {
-    // yt-dlp calls QuickJS "quickjs".
-    const QString runtime = name == QLatin1String("qjs") ? QStringLiteral("quickjs") : name;
-    foundArgument() = name.isEmpty() ? QString() : runtime + QLatin1Char(':') + path;
+    if (version.isEmpty()) {
+        *reason = tr("%1 found, but its version could not be read").arg(name);
+        return false;
+    }
+    if (name == QLatin1String("deno") && YtDlpRelease::compareVersions(version, kFirstDeno) < 0) {
+        *reason = tr("%1 %2 found; yt-dlp needs %3 or later").arg(name, version, kFirstDeno);
+        return false;
+    }
+    if (name == QLatin1String("node") && nodeMajorVersion(version) < kFirstNodeMajor) {
+        *reason = tr("%1 %2 found; yt-dlp needs %3 or later").arg(name, version, QString::number(kFirstNodeMajor));
+        return false;
+    }
+    // Dates written alike compare as text; every QuickJS-NG will do.
+    if (name == QLatin1String("qjs") && !version.startsWith(QLatin1String("ng ")) && version < kFirstQuickJs) {
+        *reason = tr("%1 %2 found; yt-dlp needs %3 or later").arg(name, version, kFirstQuickJs);
+        return false;
+    }
+    reason->clear();
+    return true;
+}
+
+void JsRuntime::search()
+{
+    if (mProcess) {
+        // What changed since this search began is seen by the next one.
+        mAgain = true;
+        return;
+    }
+    mCandidates.clear();
+    mNext = 0;
+    const auto add = [this](const QString &name, const QString &path, bool managed) {
+        if (path.isEmpty())
+            return;
+        for (const Candidate &known : qAsConst(mCandidates)) {
+            if (QFileInfo(known.path).canonicalFilePath() == QFileInfo(path).canonicalFilePath())
+                return;
+        }
+        Candidate candidate;
+        candidate.name = name;
+        candidate.path = path;
+        candidate.managed = managed;
+        mCandidates.append(candidate);
+    };
+    add(QStringLiteral("deno"), DenoStore().currentProgram(), true);
+    add(QStringLiteral("deno"), QStandardPaths::findExecutable(QStringLiteral("deno")), false);
+    add(QStringLiteral("node"), QStandardPaths::findExecutable(QStringLiteral("node")), false);
+    add(QStringLiteral("qjs"), QStandardPaths::findExecutable(QStringLiteral("qjs")), false);
+    probeNext();
+}
+
+void JsRuntime::probeNext()
+{
+    if (mNext >= mCandidates.size()) {
+        // Reported from the event loop, like a probe's end, even when nothing was found.
+        QMetaObject::invokeMethod(this, &JsRuntime::finish, Qt::QueuedConnection);
+        return;
+    }
+    const Candidate &candidate = mCandidates.at(mNext);
+    mProcess = new MyProcess(this, MyProcess::Output::Raw);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Only the version line: no colours, and no look for a newer Deno.
+    environment.insert(QStringLiteral("NO_COLOR"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("DENO_NO_UPDATE_CHECK"), QStringLiteral("1"));
+    mProcess->setProcessEnvironment(environment);
+    mProcess->setTimeLimit(kProbeTimeLimitMs);
+    connect(mProcess, &MyProcess::runEnded, this, &JsRuntime::onProbed);
+    // QuickJS has no version option: its help starts with the version, and exits with 1.
+    mProcess->start(candidate.path, {candidate.name == QLatin1String("qjs") ? QStringLiteral("-h")
+                                                                            : QStringLiteral("--version")});
+}
+
+void JsRuntime::onProbed(const ProcessOutcome &outcome)
+{
+    const bool answered = outcome.result == ProcessResult::Finished;
+    const QString output = answered ? QString::fromUtf8(mProcess->readAllStandardOutput()) : QString();
+    mProcess->deleteLater();
+    mProcess = nullptr;
+    Candidate &candidate = mCandidates[mNext++];
+    candidate.version = versionIn(candidate.name, output);
+    candidate.accepted = isAccepted(candidate.name, candidate.version, &candidate.reason);
+    probeNext();
+}
+
+void JsRuntime::finish()
+{
+    if (mProcess)
+        return;
+    if (mAgain) {
+        mAgain = false;
+        search();
+        return;
+    }
+    Answer answer;
+    answer.candidates = mCandidates;
+    QString name;
+    QString path;
+    for (const Candidate &candidate : qAsConst(mCandidates)) {
+        if (!candidate.accepted)
+            continue;
+        name = candidate.name;
+        path = candidate.path;
+        // yt-dlp calls QuickJS "quickjs".
+        answer.argument = (name == QLatin1String("qjs") ? QStringLiteral("quickjs") : name) + QLatin1Char(':') + path;
+        break;
+    }
+    lastAnswer() = answer;
     emit searched(name, path);
 }

@@ -12,11 +12,17 @@
 
 namespace {
 const QLatin1String kStateFile("state.json");
-const QLatin1String kProgramName("yt-dlp");
 } // namespace
 
 YtDlpStore::YtDlpStore(const QString &root)
+    : YtDlpStore(root, QStringLiteral("yt-dlp"), &YtDlpRelease::isVersion)
+{
+}
+
+YtDlpStore::YtDlpStore(const QString &root, const QString &programName, VersionCheck isVersion)
     : mRoot(root)
+    , mProgramName(programName)
+    , mIsVersion(isVersion)
 {
 }
 
@@ -32,7 +38,7 @@ QString YtDlpStore::stateValue(const char *name) const
         return QString();
     const QString value = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(name)).toString();
     // The state names folders: anything but a release name is ignored.
-    return YtDlpRelease::isVersion(value) ? value : QString();
+    return mIsVersion(value) ? value : QString();
 }
 
 QString YtDlpStore::current() const
@@ -52,7 +58,7 @@ QString YtDlpStore::declined() const
 
 QString YtDlpStore::programPath(const QString &version) const
 {
-    return QDir(mRoot).filePath(version + QLatin1Char('/') + kProgramName);
+    return QDir(mRoot).filePath(version + QLatin1Char('/') + mProgramName);
 }
 
 QString YtDlpStore::currentProgram() const
@@ -67,10 +73,10 @@ QString YtDlpStore::currentProgram() const
 QString YtDlpStore::versionOf(const QString &program) const
 {
     const QFileInfo info(program);
-    if (info.fileName() != kProgramName || QFileInfo(info.absolutePath()).absolutePath() != QFileInfo(mRoot).absoluteFilePath())
+    if (info.fileName() != mProgramName || QFileInfo(info.absolutePath()).absolutePath() != QFileInfo(mRoot).absoluteFilePath())
         return QString();
     const QString version = info.dir().dirName();
-    return YtDlpRelease::isVersion(version) ? version : QString();
+    return mIsVersion(version) ? version : QString();
 }
 
 bool YtDlpStore::writeState(const QString &current, const QString &previous, const QString &declined,
@@ -123,7 +129,7 @@ void YtDlpStore::prune(const QSet<QString> &inUse) const
     const QString keepPrevious = previous();
     const QStringList folders = QDir(mRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &folder : folders) {
-        if (!YtDlpRelease::isVersion(folder) || folder == keepCurrent || folder == keepPrevious
+        if (!mIsVersion(folder) || folder == keepCurrent || folder == keepPrevious
             || inUse.contains(folder))
             continue;
         QDir(QDir(mRoot).filePath(folder)).removeRecursively();
@@ -132,7 +138,7 @@ void YtDlpStore::prune(const QSet<QString> &inUse) const
 
 void YtDlpStore::discard(const QString &version) const
 {
-    if (!YtDlpRelease::isVersion(version) || version == current() || version == previous())
+    if (!mIsVersion(version) || version == current() || version == previous())
         return;
     QDir(QDir(mRoot).filePath(version)).removeRecursively();
 }

@@ -5,14 +5,19 @@
 
 // The managed yt-dlp versions in the application's data folder: each in its own folder
 // (engine/<version>/yt-dlp), the current and the previous one named in engine/state.json,
-// which is replaced whole, so a switch is all or nothing.
+// which is replaced whole, so a switch is all or nothing. Other programs Tunavo keeps (Deno)
+// are stored alike, under a root, program name and version names of their own.
 class YtDlpStore
 {
 public:
+    using VersionCheck = bool (*)(const QString &);
+
     explicit YtDlpStore(const QString &root = defaultRoot());
+    YtDlpStore(const QString &root, const QString &programName, VersionCheck isVersion);
 
     static QString defaultRoot();
     QString root() const { return mRoot; }
+    QString programName() const { return mProgramName; }
 
     QString current() const;
     QString previous() const;
@@ -40,4 +45,6 @@ private:
     QString stateValue(const char *name) const;
 
     QString mRoot;
+    QString mProgramName;
+    VersionCheck mIsVersion;
 };
