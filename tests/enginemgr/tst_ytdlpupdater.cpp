@@ -443,13 +443,23 @@ private slots:
         QTest::addColumn<QString>("onPath");
         QTest::addColumn<QString>("ytdlp");
         QTest::addColumn<QString>("expected");
-        // A node's name here carries the version it reports.
-        QTest::newRow("deno first") << "deno node22.0.0 qjs" << "2025.11.12" << "deno";
-        QTest::newRow("node 22") << "node22.0.0 qjs" << "2025.11.12" << "node";
-        QTest::newRow("node 20, which yt-dlp refuses") << "node20.19.0 qjs" << "2025.11.12" << "quickjs";
-        QTest::newRow("node too old") << "node18.19.0 qjs" << "2026.01.05" << "quickjs";
-        QTest::newRow("nothing fits") << "node20.19.0" << "2025.11.12" << "";
-        QTest::newRow("yt-dlp too old") << "deno" << "2025.10.22" << "";
+        QTest::addColumn<QString>("passedOver");
+        // A runtime's name here carries the version it reports; "qjs" alone answers no version.
+        QTest::newRow("deno first") << "deno2.3.0 node22.0.0 qjs2025-04-26" << "2025.11.12" << "deno" << "";
+        QTest::newRow("deno 2.2.9 refused") << "deno2.2.9 node22.0.0" << "2025.11.12" << "node"
+                                            << "deno 2.2.9 found; yt-dlp needs 2.3.0 or later";
+        QTest::newRow("node 22") << "node22.0.0 qjs2025-04-26" << "2025.11.12" << "node" << "";
+        QTest::newRow("node 20, which yt-dlp refuses") << "node20.19.0 qjs2025-04-26" << "2025.11.12" << "quickjs"
+                                                       << "node 20.19.0 found; yt-dlp needs 22 or later";
+        QTest::newRow("node too old") << "node18.19.0 qjs2023-12-09" << "2026.01.05" << "quickjs"
+                                      << "node 18.19.0 found; yt-dlp needs 22 or later";
+        QTest::newRow("QuickJS too old") << "qjs2023-12-08" << "2025.11.12" << ""
+                                         << "qjs 2023-12-08 found; yt-dlp needs 2023-12-09 or later";
+        QTest::newRow("any QuickJS-NG") << "deno2.2.9 qjsng0.9.0" << "2025.11.12" << "quickjs"
+                                        << "deno 2.2.9 found; yt-dlp needs 2.3.0 or later";
+        QTest::newRow("qjs without a version answer") << "qjs node20.19.0" << "2025.11.12" << ""
+                                                      << "node 20.19.0 found; yt-dlp needs 22 or later|qjs found, but its version could not be read";
+        QTest::newRow("yt-dlp too old") << "deno2.3.0" << "2025.10.22" << "" << "";
     }
 
     void jsRuntimeRule()
@@ -457,13 +467,27 @@ private slots:
         QFETCH(QString, onPath);
         QFETCH(QString, ytdlp);
         QFETCH(QString, expected);
+        QFETCH(QString, passedOver);
         const QString bin = mWork.filePath(QStringLiteral("bin-") + QString::fromLatin1(QTest::currentDataTag()));
-        for (const QString &runtime : onPath.split(QLatin1Char(' '))) {
-            const QString name = runtime.startsWith(QLatin1String("node")) ? QStringLiteral("node") : runtime;
-            const QByteArray version = "v" + runtime.mid(4).toLatin1(); // "node22.0.0": v22.0.0
-            QVERIFY(writeFile(bin + QLatin1Char('/') + name, "#!/bin/sh\necho " + version + "\n", true));
-        }
         QDir().mkpath(bin);
+        for (const QString &runtime : onPath.split(QLatin1Char(' '))) {
+            const QString name = runtime.left(runtime.startsWith(QLatin1String("qjs")) ? 3 : 4);
+            const QByteArray version = runtime.mid(name.size()).toLatin1();
+            QByteArray answer; // what the runtime prints when asked its version
+            if (name == QLatin1String("deno"))
+                answer = "deno " + version + " (stable, release, x86_64-unknown-linux-gnu)\nv8 13.0\ntypescript 5.8";
+            else if (name == QLatin1String("node"))
+                answer = "v" + version;
+            else if (version.startsWith("ng"))
+                answer = "QuickJS-ng version " + version.mid(2) + "\nusage: qjs [options] [file [args]]";
+            else if (!version.isEmpty())
+                answer = "QuickJS version " + version + "\nusage: qjs [options] [file [args]]";
+            // QuickJS answers -h with exit status 1; one that answers nothing useful stays silent.
+            QVERIFY(writeFile(bin + QLatin1Char('/') + name,
+                              "#!/bin/sh\nprintf '" + answer + "\\n'\nexit " + (name == QLatin1String("qjs") ? "1" : "0")
+                                  + "\n",
+                              true));
+        }
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin));
         JsRuntime runtime(nullptr);
@@ -480,6 +504,13 @@ private slots:
         QCOMPARE(found.section(QLatin1Char(':'), 0, 0), expected);
         if (!expected.isEmpty())
             QVERIFY(found.startsWith(expected + QLatin1Char(':') + bin + QLatin1Char('/')));
+        // Each runtime found and refused says why, for the dialog.
+        QStringList reasons;
+        for (const JsRuntime::Candidate &candidate : JsRuntime::candidates()) {
+            if (!candidate.accepted)
+                reasons << candidate.reason;
+        }
+        QCOMPARE(reasons.join(QLatin1Char('|')), passedOver);
     }
 
     void versionProbeAnswersOnceAndLetsGoOfAHangingYtDlp()
