@@ -1,7 +1,7 @@
 #include "enginemgr/ytdlpautoupdate.h"
 
 #include "app/settingskeys.h"
-#include "enginemgr/jsruntime.h"
+#include "enginemgr/denoupkeep.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpupdater.h"
 #include "enginemgr/ytdlpversionprobe.h"
@@ -25,8 +25,14 @@ QString &lastTold()
 YtDlpAutoUpdate::YtDlpAutoUpdate(QObject *parent)
     : QObject(parent)
     , mUpdater(new YtDlpUpdater(this))
+    , mRuntimeUpkeep(new DenoUpkeep(this))
     , mTimer(new QTimer(this))
 {
+    connect(mRuntimeUpkeep, &DenoUpkeep::told, this, [this](const QString &line) {
+        lastTold() = line;
+        emit told(line);
+    });
+    connect(mTimer, &QTimer::timeout, mRuntimeUpkeep, &DenoUpkeep::checkIfDue);
     connect(mUpdater, &YtDlpUpdater::installed, this, [this] { mInstalled = true; });
     connect(mUpdater, &YtDlpUpdater::finished, this, &YtDlpAutoUpdate::onFinished);
     connect(mTimer, &QTimer::timeout, this, &YtDlpAutoUpdate::checkIfDue);
@@ -45,7 +51,7 @@ void YtDlpAutoUpdate::setDownloadsRunning(std::function<bool()> downloadsRunning
 void YtDlpAutoUpdate::start(std::function<bool()> downloadsRunning)
 {
     setDownloadsRunning(std::move(downloadsRunning));
-    (new JsRuntime(this))->search();
+    mRuntimeUpkeep->start();
     (new YtDlpVersionProbe(this))->probe(YtDlpChoice::current().program);
     // A look an hour after the day is up is soon enough; the first one waits for the start to settle.
     mTimer->start(60 * 60 * 1000);

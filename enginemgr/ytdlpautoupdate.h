@@ -4,13 +4,14 @@
 
 #include <functional>
 
+class DenoUpkeep;
 class QTimer;
 class YtDlpUpdater;
 
 // The daily look for a newer yt-dlp: at most once a day (kEngine_LastCheck), only while the
 // setting kEngine_AutoUpdate is on, no yt-dlp is set by the user and no download runs. Also
 // learns, once at start, the JavaScript runtime and the version of the yt-dlp in use, which
-// the jobs need for their options.
+// the jobs need for their options, and keeps that runtime (DenoUpkeep).
 class YtDlpAutoUpdate : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     bool checkIfDue();
 
     YtDlpUpdater *updater() const { return mUpdater; }
+    DenoUpkeep *runtimeUpkeep() const { return mRuntimeUpkeep; }
     // The last line told, for the dialog.
     static QString lastLine();
 
@@ -37,6 +39,7 @@ private:
 
     std::function<bool()> mDownloadsRunning;
     YtDlpUpdater *mUpdater;
+    DenoUpkeep *mRuntimeUpkeep;
     QTimer *mTimer;
     bool mInstalled = false;
 };

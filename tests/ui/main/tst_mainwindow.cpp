@@ -91,6 +91,8 @@ private slots:
         QSettings settings;
         settings.setValue(kAnalytics_TrackingId, QStringLiteral("UA-TEST-1"));
         settings.setValue(kAnalytics_Url, mRecorder->collectUrl());
+        // Nothing listens there: the window's one-time JavaScript runtime install fails at once.
+        settings.setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
     }
 
     void init() { QSettings().remove(kPopCloseWindowsConfirm); }

@@ -64,6 +64,8 @@ private slots:
         initSettingsDefaults();
         QSettings().setValue(kFirstLaunch, true);
         QSettings().setValue(kUpdate_InfoUrl, mServer.url(QStringLiteral("/update.json")));
+        // Nothing listens there: the window's one-time JavaScript runtime install fails at once.
+        QSettings().setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
     }
 
     void versionRule_data()
