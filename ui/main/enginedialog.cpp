@@ -1,5 +1,6 @@
 #include "ui/main/enginedialog.h"
 
+#include "enginemgr/denoinstaller.h"
 #include "enginemgr/jsruntime.h"
 #include "enginemgr/ytdlpautoupdate.h"
 #include "enginemgr/ytdlpchoice.h"
@@ -20,6 +21,7 @@ EngineDialog::EngineDialog(QWidget *parent)
     , mUpdater(new YtDlpUpdater(this))
     , mProbe(new YtDlpVersionProbe(this))
     , mJsRuntime(new JsRuntime(this))
+    , mDenoInstaller(new DenoInstaller(this))
     , mInUse(new QLabel(this))
     , mLatest(new QLabel(this))
     , mStatus(new QLabel(this))
@@ -27,6 +29,7 @@ EngineDialog::EngineDialog(QWidget *parent)
     , mProgress(new QProgressBar(this))
     , mUpdateButton(new QPushButton(tr("Update"), this))
     , mRollBackButton(new QPushButton(tr("Roll back"), this))
+    , mGetRuntimeButton(new QPushButton(tr("Get JavaScript runtime"), this))
     , mCloseButton(new QPushButton(tr("Close"), this))
 {
     setWindowTitle(tr("Download engine"));
@@ -43,6 +46,12 @@ EngineDialog::EngineDialog(QWidget *parent)
     form->addRow(tr("yt-dlp in use:"), mInUse);
     form->addRow(tr("Newest published:"), mLatest);
     form->addRow(tr("JavaScript runtime:"), mRuntime);
+    // Offered only once a search found none that yt-dlp accepts.
+    mGetRuntimeButton->setVisible(false);
+    auto *runtimeRow = new QHBoxLayout;
+    runtimeRow->addWidget(mGetRuntimeButton);
+    runtimeRow->addStretch();
+    form->addRow(QString(), runtimeRow);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(20);
@@ -80,6 +89,14 @@ EngineDialog::EngineDialog(QWidget *parent)
     connect(mUpdater, &YtDlpUpdater::finished, this, &EngineDialog::onFinished);
     connect(mProbe, &YtDlpVersionProbe::probed, this, &EngineDialog::showInUse);
     connect(mJsRuntime, &JsRuntime::searched, this, &EngineDialog::showRuntime);
+    connect(mGetRuntimeButton, &QPushButton::clicked, this, &EngineDialog::getRuntime);
+    connect(mDenoInstaller, &DenoInstaller::stepChanged, mStatus, &QLabel::setText);
+    connect(mDenoInstaller, &DenoInstaller::progressed, this, [this](qint64 received, qint64 total) {
+        mProgress->setRange(0, total > 0 ? 1000 : 0);
+        if (total > 0)
+            mProgress->setValue(int(received * 1000 / total));
+    });
+    connect(mDenoInstaller, &DenoInstaller::finished, this, &EngineDialog::onRuntimeInstalled);
 
     setStyleSheet(smallDialogStyleSheet(QStringLiteral("EngineDialog"), false));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -129,14 +146,51 @@ void EngineDialog::probeInUse()
         mProbe->probe(choice.program);
 }
 
-void EngineDialog::showRuntime(const QString &name, const QString &path)
+void EngineDialog::showRuntime()
 {
-    if (name.isEmpty()) {
-        mRuntime->setText(tr("none found. The biggest video site needs one: install deno, node (version 22 "
-                             "or later) or qjs (QuickJS)."));
-        return;
+    const JsRuntime::Candidate chosen = JsRuntime::chosen();
+    QStringList passedOver;
+    for (const JsRuntime::Candidate &candidate : JsRuntime::candidates()) {
+        if (!candidate.accepted)
+            passedOver << candidate.reason;
     }
-    mRuntime->setText(tr("%1 (%2)").arg(name, path));
+    QString text;
+    if (!chosen.name.isEmpty()) {
+        text = chosen.managed ? tr("%1 %2, installed by Tunavo (%3)").arg(chosen.name, chosen.version, chosen.path)
+                              : tr("%1 %2 (%3)").arg(chosen.name, chosen.version, chosen.path);
+        if (!passedOver.isEmpty())
+            text += QLatin1Char('\n') + tr("Passed over: %1").arg(passedOver.join(QLatin1String("; ")));
+    } else if (!passedOver.isEmpty()) {
+        text = tr("none that yt-dlp accepts:") + QLatin1Char('\n') + passedOver.join(QLatin1Char('\n'));
+    } else {
+        text = tr("none found. The biggest video site needs one: install deno, node (version 22 "
+                  "or later) or qjs (QuickJS).");
+    }
+    mRuntime->setText(text);
+    mGetRuntimeButton->setVisible(chosen.name.isEmpty());
+    mGetRuntimeButton->setEnabled(!mDenoInstaller->isRunning());
+}
+
+void EngineDialog::getRuntime()
+{
+    if (mDenoInstaller->isRunning())
+        return;
+    mGetRuntimeButton->setEnabled(false);
+    mProgress->setRange(0, 0);
+    mProgress->setVisible(true);
+    mDenoInstaller->install();
+}
+
+void EngineDialog::onRuntimeInstalled(bool ok, const QString &message)
+{
+    mProgress->setVisible(mUpdating);
+    mStatus->setText(message);
+    mGetRuntimeButton->setEnabled(true);
+    // The jobs, and this dialog, learn the new runtime from a new search.
+    if (ok) {
+        mRuntime->setText(tr("looking..."));
+        mJsRuntime->search();
+    }
 }
 
 void EngineDialog::startUpdate()
@@ -163,7 +217,7 @@ void EngineDialog::rollBack()
 void EngineDialog::onFinished(bool ok, const QString &message)
 {
     Q_UNUSED(ok)
-    mProgress->setVisible(false);
+    mProgress->setVisible(mDenoInstaller->isRunning());
     // A failed look for the newest version is worth a line in the dialog as well.
     if (mLatest->text() == tr("looking..."))
         mLatest->setText(tr("unknown"));

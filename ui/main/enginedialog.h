@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class DenoInstaller;
 class JsRuntime;
 class QLabel;
 class QProgressBar;
@@ -10,8 +11,9 @@ class YtDlpUpdater;
 class YtDlpVersionProbe;
 
 // "Download engine": the yt-dlp in use (version and where it comes from), the newest
-// published version, Update with its progress, Roll back, and the JavaScript runtime found.
-// When the user set a yt-dlp of their own, the dialog only informs.
+// published version, Update with its progress, Roll back, and the JavaScript runtime in use
+// with its version (or why each one found was passed over), with "Get JavaScript runtime" when
+// none fits. When the user set a yt-dlp of their own, the dialog only informs about yt-dlp.
 class EngineDialog : public QDialog
 {
     Q_OBJECT
@@ -29,12 +31,16 @@ public:
     QLabel *runtimeLabel() const { return mRuntime; }
     QPushButton *updateButton() const { return mUpdateButton; }
     QPushButton *rollBackButton() const { return mRollBackButton; }
+    QPushButton *getRuntimeButton() const { return mGetRuntimeButton; }
+    DenoInstaller *runtimeInstaller() const { return mDenoInstaller; }
 
 private:
     void showInUse();
     // Asks a yt-dlp outside the store its version, unless it is known.
     void probeInUse();
-    void showRuntime(const QString &name, const QString &path);
+    void showRuntime();
+    void getRuntime();
+    void onRuntimeInstalled(bool ok, const QString &message);
     void startUpdate();
     void rollBack();
     void onFinished(bool ok, const QString &message);
@@ -43,6 +49,7 @@ private:
     YtDlpUpdater *mUpdater;
     YtDlpVersionProbe *mProbe;
     JsRuntime *mJsRuntime;
+    DenoInstaller *mDenoInstaller;
     QLabel *mInUse;
     QLabel *mLatest;
     QLabel *mStatus;
@@ -50,6 +57,7 @@ private:
     QProgressBar *mProgress;
     QPushButton *mUpdateButton;
     QPushButton *mRollBackButton;
+    QPushButton *mGetRuntimeButton;
     QPushButton *mCloseButton;
     bool mUpdating = false;
 };

@@ -1,10 +1,13 @@
 #include "app/settingskeys.h"
+#include "enginemgr/denorelease.h"
+#include "enginemgr/denostore.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpstore.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/enginedialog.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +79,8 @@ private slots:
         // Nothing listens there: the newest version stays unknown at once.
         QSettings().setValue(kEngine_ReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
         QDir(YtDlpStore().root()).removeRecursively();
+        QDir(DenoStore().root()).removeRecursively();
+        QSettings().setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
         installScript(QStringLiteral("2024.01.01"));
         installScript(QStringLiteral("2025.01.01"));
         QString error;
@@ -151,6 +156,75 @@ private slots:
         const QString hint = dialog.runtimeLabel()->text();
         for (const char *name : {"deno", "node", "qjs"})
             QVERIFY2(hint.contains(QLatin1String(name)), qPrintable(hint));
+    }
+
+    // A node that yt-dlp refuses is named with the reason; "Get JavaScript runtime" installs
+    // Deno from the release server, and the dialog then names it as the runtime in use.
+    void refusedRuntimeOffersDeno()
+    {
+        const QString bin = mServed.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        QFile node(bin + QLatin1String("/node"));
+        QVERIFY(node.open(QIODevice::WriteOnly));
+        node.write("#!/bin/sh\necho v18.19.0\n");
+        node.setPermissions(node.permissions() | QFileDevice::ExeOwner);
+        node.close();
+        publishDeno(QStringLiteral("2.4.0"));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin));
+        EngineDialog dialog;
+        QTRY_VERIFY(!dialog.runtimeLabel()->text().endsWith(QLatin1String("...")));
+        QVERIFY2(dialog.runtimeLabel()->text().contains(QLatin1String("node 18.19.0 found; yt-dlp needs 22 or later")),
+                 qPrintable(dialog.runtimeLabel()->text()));
+        QVERIFY(!dialog.getRuntimeButton()->isHidden());
+        dialog.getRuntimeButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->text().contains(QLatin1String("Deno 2.4.0 is installed")), 30000);
+        QTRY_VERIFY(dialog.runtimeLabel()->text().startsWith(QLatin1String("deno 2.4.0, installed by Tunavo")));
+        qputenv("PATH", path);
+        QVERIFY2(dialog.runtimeLabel()->text().contains(QLatin1String("Passed over: node 18.19.0 found")),
+                 qPrintable(dialog.runtimeLabel()->text()));
+        QVERIFY(dialog.getRuntimeButton()->isHidden());
+        QCOMPARE(DenoStore().current(), QStringLiteral("2.4.0"));
+    }
+
+private:
+    // A Deno release of a script that answers as Deno of version does, zipped as Deno's are.
+    void publishDeno(const QString &version)
+    {
+        const QString archive = DenoRelease::archiveName();
+        const QString program = mServed.filePath(QStringLiteral("deno-program"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n[ \"$1\" = --version ] && echo 'deno " + version.toUtf8()
+                   + " (stable)' && exit 0\n[ \"$1\" = eval ] && echo 30 && exit 0\nexit 2\n");
+        file.close();
+        const QString zip = mServed.filePath(archive);
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile\n"
+                                     "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+                                     "i = zipfile.ZipInfo('deno'); i.external_attr = 0o755 << 16\n"
+                                     "z.writestr(i, open(sys.argv[2], 'rb').read()); z.close()\n"),
+                      zip, program});
+        QVERIFY(python.waitForFinished(30000) && python.exitCode() == 0);
+        QFile zipped(zip);
+        QVERIFY(zipped.open(QIODevice::ReadOnly));
+        QFile sum(zip + QLatin1String(".sha256sum"));
+        QVERIFY(sum.open(QIODevice::WriteOnly));
+        sum.write(QCryptographicHash::hash(zipped.readAll(), QCryptographicHash::Sha256).toHex() + "  "
+                  + archive.toUtf8() + "\n");
+        sum.close();
+        const QString sumName = archive + QLatin1String(".sha256sum");
+        const QJsonArray assets{
+            QJsonObject{{QStringLiteral("name"), archive}, {QStringLiteral("browser_download_url"), served(archive)}},
+            QJsonObject{{QStringLiteral("name"), sumName}, {QStringLiteral("browser_download_url"), served(sumName)}}};
+        const QString tag = QStringLiteral("v") + version;
+        QFile document(mServed.filePath(QStringLiteral("deno.json")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write(QJsonDocument(QJsonObject{{QStringLiteral("tag_name"), tag}, {QStringLiteral("assets"), assets}})
+                           .toJson());
+        QSettings().setValue(kEngine_JsRuntimeReleaseUrl, served(QStringLiteral("deno.json")));
     }
 };
 
