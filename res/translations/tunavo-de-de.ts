@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno wird bereits installiert.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno veröffentlicht keine Version für diesen Rechner (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>Das neueste Deno wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Deno %1 wird ausgelassen: Sie sind davon zurückgewechselt.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Deno %1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>Die veröffentlichte Prüfsumme von %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>Das heruntergeladene Deno stimmt nicht mit der veröffentlichten Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Deno %1 wird entpackt...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Deno %1 wird getestet...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 ist installiert und wird als JavaScript-Laufzeit verwendet.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno nicht installiert: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno nicht aktualisiert, %1 bleibt in Gebrauch: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Warten Sie, bis die Installation von Deno endet.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>Das von Tunavo installierte Deno wird nicht mehr verwendet, sondern die Laufzeiten des Systems.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>Zurück zu Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>Das Release-Dokument nennt keine gültige Version.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>Dem Release %1 fehlt eine der Dateien %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>Das Release %1 verweist auf eine Adresse ohne https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>Das heruntergeladene Deno ließ sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>Das heruntergeladene Deno hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>Das heruntergeladene Deno meldet Version „%1“ statt %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>Das heruntergeladene Deno führt kein Skript aus: Es antwortete „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>Das heruntergeladene Archiv lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>Das heruntergeladene Archiv enthält kein Programm namens %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>Das heruntergeladene Archiv ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>Das Programm im Archiv ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Updates hier ändern daran nichts.</translation>
         <translation>keine gefunden. Die größte Videoseite braucht eine: Installieren Sie deno, node (Version 22 oder neuer) oder qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>JavaScript-Laufzeit holen</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, von Tunavo installiert (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Übergangen: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>keine, die yt-dlp akzeptiert:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>unknow</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 gefunden, aber seine Version ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 gefunden; yt-dlp braucht %3 oder neuer</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno is already being installed.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno publishes no build for this machine (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>Looking for the newest Deno...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 is up to date.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Deno %1 is left out: you returned from it.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Downloading Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>The published checksum of %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>The downloaded Deno does not match its published checksum.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Unpacking Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Trying Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 is installed and in use as the JavaScript runtime.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno not installed: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno not updated, %1 stays in use: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Wait until Deno&apos;s installation ends.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>Back to Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>The release document names no valid version.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>Release %1 lacks one of the files %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>Release %1 points to an address that is not https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>The downloaded Deno could not be started: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>The downloaded Deno did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>The downloaded Deno reports version &quot;%1&quot; instead of %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>The downloaded archive cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>The downloaded archive holds no program named %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>The downloaded archive is damaged: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>The program in the archive is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Cannot write to %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Updates here do not change it.</translation>
         <translation>none found. The biggest video site needs one: install deno, node (version 22 or later) or qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Get JavaScript runtime</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, installed by Tunavo (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Passed over: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>none that yt-dlp accepts:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Updates here do not change it.</translation>
     <message>
         <source>unknow</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 found, but its version could not be read</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 found; yt-dlp needs %3 or later</translation>
     </message>
 </context>
 <context>
@@ -1167,7 +1326,7 @@ Updates here do not change it.</translation>
     </message>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
-        <translation>Back to the system's yt-dlp (%1).</translation>
+        <translation>Back to the system&apos;s yt-dlp (%1).</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno ya se está instalando.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno no publica ninguna versión para este equipo (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>Buscando el Deno más reciente...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 está actualizado.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Se omite Deno %1: volviste atrás desde esa versión.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Descargando Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>No se puede leer la suma de comprobación publicada de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>El Deno descargado no coincide con su suma de comprobación publicada.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Descomprimiendo Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Probando Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 está instalado y se usa como entorno de JavaScript.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno no instalado: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno no actualizado, se sigue usando la %1: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Espera a que termine la instalación de Deno.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>El Deno instalado por Tunavo ya no se usa; se usan los entornos del sistema.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>De vuelta a Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>El documento de la versión no indica ningún número de versión válido.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>A la versión %1 le falta uno de los archivos %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>La versión %1 apunta a una dirección que no es https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>No se pudo iniciar el Deno descargado: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>El Deno descargado no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>El Deno descargado indica la versión «%1» en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>El Deno descargado no ejecuta un script: respondió «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>No se puede abrir el archivo comprimido descargado: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>El archivo comprimido descargado no contiene ningún programa llamado %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>El archivo comprimido descargado está dañado: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>El programa del archivo comprimido supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Las actualizaciones de aquí no la cambian.</translation>
         <translation>no se encontró ninguno. El mayor sitio de vídeos necesita uno: instala deno, node (versión 22 o posterior) o qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obtener entorno de JavaScript</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, instalado por Tunavo (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Descartados: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>ninguno que yt-dlp acepte:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>unknow</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 encontrado, pero no se puede leer su versión</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 encontrado; yt-dlp necesita la %3 o posterior</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno est déjà en cours d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno ne publie aucune version pour cette machine (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>Recherche du Deno le plus récent...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 est à jour.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Deno %1 est ignoré : vous en êtes revenu.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Téléchargement de Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>La somme de contrôle publiée de %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>Le Deno téléchargé ne correspond pas à sa somme de contrôle publiée.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Impossible d&apos;écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Extraction de Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Essai de Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 est installé et sert de moteur JavaScript.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno non installé : %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno non mis à jour, la %1 reste utilisée : %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Attendez la fin de l&apos;installation de Deno.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>Le Deno installé par Tunavo n&apos;est plus utilisé ; ce sont les moteurs du système qui le sont.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>Retour à Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>Le document de la version n&apos;indique aucun numéro de version valide.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>Il manque à la version %1 l&apos;un des fichiers %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>La version %1 renvoie vers une adresse non https : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>Le Deno téléchargé n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>Le Deno téléchargé n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>Le Deno téléchargé indique la version « %1 » au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>Le Deno téléchargé n&apos;exécute pas de script : il a répondu « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir l&apos;archive téléchargée : %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>L&apos;archive téléchargée ne contient aucun programme nommé %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>L&apos;archive téléchargée est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>Le programme de l&apos;archive dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <translation>aucun trouvé. Le plus grand site vidéo en exige un : installez deno, node (version 22 ou ultérieure) ou qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obtenir un moteur JavaScript</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, installé par Tunavo (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Écartés : %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>aucun accepté par yt-dlp :</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>unknow</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 trouvé, mais sa version est illisible</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 trouvé ; yt-dlp exige la %3 ou plus récente</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno è già in fase di installazione.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno non pubblica una versione per questo computer (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>Ricerca del Deno più recente...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 è aggiornato.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Deno %1 viene saltato: ne sei tornato indietro.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Download di Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>Il checksum pubblicato di %1 non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>Il Deno scaricato non corrisponde al checksum pubblicato.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Estrazione di Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Prova di Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 è installato e in uso come runtime JavaScript.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno non installato: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno non aggiornato, resta in uso la %1: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Attendi la fine dell&apos;installazione di Deno.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>Il Deno installato da Tunavo non è più usato; si usano i runtime del sistema.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>Tornato a Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>Il documento della release non indica una versione valida.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>Nella release %1 manca uno dei file %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>La release %1 rimanda a un indirizzo non https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>Impossibile avviare il Deno scaricato: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>Il Deno scaricato non ha risposto entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>Il Deno scaricato indica la versione &quot;%1&quot; invece di %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>Il Deno scaricato non esegue uno script: ha risposto &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>Impossibile aprire l&apos;archivio scaricato: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>L&apos;archivio scaricato non contiene alcun programma di nome %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>L&apos;archivio scaricato è danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>Il programma nell&apos;archivio supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Impossibile scrivere in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <translation>nessuno trovato. Il più grande sito di video ne richiede uno: installa deno, node (versione 22 o successiva) o qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Ottieni runtime JavaScript</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, installato da Tunavo (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Scartati: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>nessuno accettato da yt-dlp:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>unknow</source>
         <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 trovato, ma non se ne legge la versione</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 trovato; yt-dlp richiede la %3 o successiva</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno は既にインストール中です。</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno はこのマシン（%1）向けのビルドを公開していません。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>最新の Deno を探しています...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 は最新です。</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>Deno %1 はスキップします（このバージョンから戻したため）。</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>Deno %1 をダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>%1 の公開チェックサムを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>ダウンロードした Deno が公開されているチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>%1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>Deno %1 を展開しています...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>Deno %1 を試しています...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 をインストールし、JavaScript ランタイムとして使用しています。</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno はインストールされませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno は更新されませんでした。%1 を引き続き使用します: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Deno のインストールが終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>Tunavo がインストールした Deno は使用せず、システムのランタイムを使用します。</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>Deno %1 に戻しました。</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>リリース情報に有効なバージョンがありません。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>リリース %1 にはファイル %2 と %3 のいずれかがありません。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>リリース %1 は https ではないアドレスを指しています: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>ダウンロードした Deno を起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>ダウンロードした Deno が %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>ダウンロードした Deno のバージョンが %2 ではなく「%1」です。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>ダウンロードした Deno はスクリプトを実行できません。応答:「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>ダウンロードしたアーカイブを開けません: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>ダウンロードしたアーカイブに %1 という名前のプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>ダウンロードしたアーカイブが壊れています: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>アーカイブ内のプログラムが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Updates here do not change it.</source>
         <translation>見つかりません。最大の動画サイトでは必要です: deno、node（バージョン 22 以降）または qjs (QuickJS) をインストールしてください。</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>JavaScript ランタイムを入手</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2（Tunavo がインストール、%3）</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>不採用: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>yt-dlp が受け付けるものはありません:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 が見つかりましたが、バージョンを読み取れません</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 が見つかりました。yt-dlp には %3 以降が必要です</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>O Deno já está a ser instalado.</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>O Deno não publica nenhuma versão para este computador (%1).</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>A procurar o Deno mais recente...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>O Deno %1 está atualizado.</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>O Deno %1 é ignorado: voltou atrás a partir dessa versão.</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>A transferir o Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>Não é possível ler a soma de verificação publicada de %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Não é possível escrever em %1: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>O Deno transferido não corresponde à soma de verificação publicada.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>Não é possível escrever em %1.</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>A extrair o Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>A testar o Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>O Deno %1 está instalado e é usado como ambiente JavaScript.</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno não instalado: %1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno não atualizado, a %1 continua em uso: %2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>Aguarde até a instalação do Deno terminar.</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>O Deno instalado pelo Tunavo deixa de ser usado; são usados os ambientes do sistema.</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>De volta ao Deno %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>O documento da versão não indica nenhum número de versão válido.</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>Falta à versão %1 um dos ficheiros %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>A versão %1 aponta para um endereço que não é https: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>Não foi possível iniciar o Deno transferido: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>O Deno transferido não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>O Deno transferido indica a versão &quot;%1&quot; em vez de %2.</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>O Deno transferido não executa um script: respondeu &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>Não é possível abrir o arquivo transferido: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>O arquivo transferido não contém nenhum programa chamado %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>O arquivo transferido está danificado: %1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>O programa no arquivo excede %1 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>Não é possível escrever em %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ As atualizações feitas aqui não a alteram.</translation>
         <translation>nenhum encontrado. O maior site de vídeos precisa de um: instale o deno, o node (versão 22 ou posterior) ou o qjs (QuickJS).</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obter ambiente JavaScript</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2, instalado pelo Tunavo (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>Preteridos: %1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>nenhum aceite pelo yt-dlp:</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>unknow</source>
         <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>%1 encontrado, mas não é possível ler a versão</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>%1 %2 encontrado; o yt-dlp precisa da %3 ou posterior</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno 正在安装中。</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno 没有为此计算机（%1）发布版本。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>正在查找最新的 Deno...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>已跳过 Deno %1：您曾从该版本回退。</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>正在下载 Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>无法读取 %1 公布的校验和。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>下载的 Deno 与其公布的校验和不符。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>正在解压 Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>正在试用 Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 已安装，并用作 JavaScript 运行时。</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno 未安装：%1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno 未更新，继续使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>请等待 Deno 安装结束。</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>不再使用 Tunavo 安装的 Deno，改用系统的运行时。</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>已回退到 Deno %1。</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>发布信息中没有有效的版本号。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>版本 %1 缺少文件 %2 或 %3。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>版本 %1 指向非 https 地址：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>无法启动下载的 Deno：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>下载的 Deno 在 %1 秒内没有响应。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>下载的 Deno 报告的版本是“%1”，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>下载的 Deno 无法运行脚本：它的回答是“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>无法打开下载的压缩包：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>下载的压缩包中没有名为 %1 的程序。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>下载的压缩包已损坏：%1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>压缩包中的程序大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Updates here do not change it.</source>
         <translation>未找到。最大的视频网站需要它：请安装 deno、node（22 或更高版本）或 qjs (QuickJS)。</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>获取 JavaScript 运行时</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2，由 Tunavo 安装（%3）</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>未采用：%1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>没有 yt-dlp 接受的运行时：</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>找到了 %1，但无法读取其版本</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>找到 %1 %2；yt-dlp 需要 %3 或更高版本</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,138 @@
     </message>
 </context>
 <context>
+    <name>DenoInstaller</name>
+    <message>
+        <source>Deno is already being installed.</source>
+        <translation>Deno 正在安裝中。</translation>
+    </message>
+    <message>
+        <source>Deno publishes no build for this machine (%1).</source>
+        <translation>Deno 未為此電腦（%1）發布版本。</translation>
+    </message>
+    <message>
+        <source>Looking for the newest Deno...</source>
+        <translation>正在尋找最新的 Deno...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is up to date.</source>
+        <translation>Deno %1 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Deno %1 is left out: you returned from it.</source>
+        <translation>已略過 Deno %1：您曾從該版本還原。</translation>
+    </message>
+    <message>
+        <source>Downloading Deno %1...</source>
+        <translation>正在下載 Deno %1...</translation>
+    </message>
+    <message>
+        <source>The published checksum of %1 cannot be read.</source>
+        <translation>無法讀取 %1 公布的總和檢查碼。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not match its published checksum.</source>
+        <translation>下載的 Deno 與其公布的總和檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Unpacking Deno %1...</source>
+        <translation>正在解壓縮 Deno %1...</translation>
+    </message>
+    <message>
+        <source>Trying Deno %1...</source>
+        <translation>正在試用 Deno %1...</translation>
+    </message>
+    <message>
+        <source>Deno %1 is installed and in use as the JavaScript runtime.</source>
+        <translation>Deno %1 已安裝，並用作 JavaScript 執行環境。</translation>
+    </message>
+    <message>
+        <source>Deno not installed: %1</source>
+        <translation>Deno 未安裝：%1</translation>
+    </message>
+    <message>
+        <source>Deno not updated, %1 stays in use: %2</source>
+        <translation>Deno 未更新，繼續使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>Wait until Deno&apos;s installation ends.</source>
+        <translation>請等待 Deno 安裝結束。</translation>
+    </message>
+    <message>
+        <source>Deno installed by Tunavo is no longer used; the system&apos;s runtimes are.</source>
+        <translation>不再使用 Tunavo 安裝的 Deno，改用系統的執行環境。</translation>
+    </message>
+    <message>
+        <source>Back to Deno %1.</source>
+        <translation>已還原至 Deno %1。</translation>
+    </message>
+</context>
+<context>
+    <name>DenoRelease</name>
+    <message>
+        <source>The release document names no valid version.</source>
+        <translation>發布資訊中沒有有效的版本號。</translation>
+    </message>
+    <message>
+        <source>Release %1 lacks one of the files %2 and %3.</source>
+        <translation>版本 %1 缺少檔案 %2 或 %3。</translation>
+    </message>
+    <message>
+        <source>Release %1 points to an address that is not https: %2</source>
+        <translation>版本 %1 指向非 https 位址：%2</translation>
+    </message>
+</context>
+<context>
+    <name>DenoSelfTest</name>
+    <message>
+        <source>The downloaded Deno could not be started: %1</source>
+        <translation>無法啟動下載的 Deno：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno did not answer within %1 seconds.</source>
+        <translation>下載的 Deno 在 %1 秒內沒有回應。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno reports version &quot;%1&quot; instead of %2.</source>
+        <translation>下載的 Deno 回報的版本是「%1」，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>The downloaded Deno does not run a script: it answered &quot;%1&quot;.</source>
+        <translation>下載的 Deno 無法執行指令碼：它的回答是「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>DenoUnpacker</name>
+    <message>
+        <source>The downloaded archive cannot be opened: %1</source>
+        <translation>無法開啟下載的壓縮檔：%1</translation>
+    </message>
+    <message>
+        <source>The downloaded archive holds no program named %1.</source>
+        <translation>下載的壓縮檔中沒有名為 %1 的程式。</translation>
+    </message>
+    <message>
+        <source>The downloaded archive is damaged: %1</source>
+        <translation>下載的壓縮檔已損毀：%1</translation>
+    </message>
+    <message>
+        <source>The program in the archive is larger than %1 MB.</source>
+        <translation>壓縮檔中的程式大於 %1 MB。</translation>
+    </message>
+    <message>
+        <source>Cannot write to %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>DoneTaskWidget</name>
     <message>
         <source>Show the File</source>
@@ -476,12 +608,28 @@ Updates here do not change it.</source>
         <translation>找不到。最大的影片網站需要它：請安裝 deno、node（22 或更新版本）或 qjs (QuickJS)。</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>取得 JavaScript 執行環境</translation>
+    </message>
+    <message>
+        <source>%1 %2, installed by Tunavo (%3)</source>
+        <translation>%1 %2，由 Tunavo 安裝（%3）</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>Passed over: %1</source>
+        <translation>未採用：%1</translation>
+    </message>
+    <message>
+        <source>none that yt-dlp accepts:</source>
+        <translation>沒有 yt-dlp 接受的執行環境：</translation>
     </message>
 </context>
 <context>
@@ -537,6 +685,17 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>JsRuntime</name>
+    <message>
+        <source>%1 found, but its version could not be read</source>
+        <translation>找到了 %1，但無法讀取其版本</translation>
+    </message>
+    <message>
+        <source>%1 %2 found; yt-dlp needs %3 or later</source>
+        <translation>找到 %1 %2；yt-dlp 需要 %3 或更新版本</translation>
     </message>
 </context>
 <context>
