@@ -8,18 +8,22 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build"
 
-# Debian packages: the toolchain and libraries, the tools the application drives (gpgv
-# checks yt-dlp updates), and what the tests run (a private X server with a window manager,
-# a D-Bus mock, a keyring, gpg to sign test releases).
+# Debian packages: the toolchain and libraries (libarchive unpacks the Deno Tunavo installs),
+# the tools the application drives (gpgv checks yt-dlp updates), and what the tests run (a
+# private X server with a window manager, a D-Bus mock, a keyring, gpg to sign test releases).
 packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    libspdlog-dev libfmt-dev qtkeychain-qt5-dev libsecret-1-0
+    libspdlog-dev libfmt-dev qtkeychain-qt5-dev libsecret-1-0 libarchive-dev
     ffmpeg yt-dlp gpgv fonts-noto-cjk
     dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
     desktop-file-utils appstream dpkg-dev file binutils  # checks of the installed layout and the .deb
 )
+
+# npm fetches the real Deno for the tests of its install, once, into the build tree. A Node.js
+# from elsewhere brings its own npm, which Debian's would conflict with.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 # Debian 12 and 13 name all of the above alike; what differs by release is added here.
 # shellcheck disable=SC1091
