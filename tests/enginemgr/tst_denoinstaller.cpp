@@ -147,6 +147,42 @@ private slots:
         QDir(DenoStore().root()).removeRecursively();
     }
 
+    void archiveForEachMachine_data()
+    {
+        QTest::addColumn<QString>("architecture");
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("x86_64") << "x86_64" << "deno-x86_64-unknown-linux-gnu.zip";
+        QTest::newRow("arm64") << "arm64" << "deno-aarch64-unknown-linux-gnu.zip";
+        QTest::newRow("none for i386") << "i386" << "";
+    }
+
+    void archiveForEachMachine()
+    {
+        QFETCH(QString, architecture);
+        QFETCH(QString, archive);
+        QCOMPARE(DenoRelease::archiveNameFor(architecture), archive);
+    }
+
+    // Deno writes its sum file with "shasum -a 256 <zip>"; a bare hash serves too.
+    void checksumFileForms_data()
+    {
+        const QByteArray hash(64, 'a');
+        QTest::addColumn<QByteArray>("sumFile");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("shasum") << hash + "  deno-x86_64-unknown-linux-gnu.zip\n" << hash;
+        QTest::newRow("binary mark") << hash + " *deno-x86_64-unknown-linux-gnu.zip\n" << hash;
+        QTest::newRow("bare hash") << hash + "\n" << hash;
+        QTest::newRow("another file") << hash + "  denort-x86_64-unknown-linux-gnu.zip\n" << QByteArray();
+        QTest::newRow("not a hash") << QByteArray("Not Found") << QByteArray();
+    }
+
+    void checksumFileForms()
+    {
+        QFETCH(QByteArray, sumFile);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(DenoRelease::checksumFor(sumFile, QStringLiteral("deno-x86_64-unknown-linux-gnu.zip")), expected);
+    }
+
     // The real Deno: downloaded, checked, unpacked, tried and made current; the runtime rule
     // then prefers it. Rolling back returns to the version before, and the daily check leaves
     // out the version returned from; older versions are pruned.
