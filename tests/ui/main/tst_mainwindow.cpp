@@ -91,6 +91,8 @@ private slots:
         QSettings settings;
         settings.setValue(kAnalytics_TrackingId, QStringLiteral("UA-TEST-1"));
         settings.setValue(kAnalytics_Url, mRecorder->collectUrl());
+        // A window with no managed yt-dlp would ask yt-dlp's release server at once.
+        settings.setValue(kEngine_AutoUpdate, false);
     }
 
     void init() { QSettings().remove(kPopCloseWindowsConfirm); }

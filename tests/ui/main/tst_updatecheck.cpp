@@ -64,6 +64,8 @@ private slots:
         initSettingsDefaults();
         QSettings().setValue(kFirstLaunch, true);
         QSettings().setValue(kUpdate_InfoUrl, mServer.url(QStringLiteral("/update.json")));
+        // A window with no managed yt-dlp would ask yt-dlp's release server at once.
+        QSettings().setValue(kEngine_AutoUpdate, false);
     }
 
     void versionRule_data()
