@@ -6,6 +6,7 @@
 #include "enginemgr/ytdlprelease.h"
 #include "enginemgr/ytdlpupdater.h"
 #include "enginemgr/ytdlpversionprobe.h"
+#include "ui/main/enginechannelrow.h"
 #include "ui/widgets/smalldialogstyle.h"
 
 #include <QFormLayout>
@@ -42,6 +43,7 @@ EngineDialog::EngineDialog(QWidget *parent)
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(tr("yt-dlp in use:"), mInUse);
     form->addRow(tr("Newest published:"), mLatest);
+    addChannelRow(form);
     form->addRow(tr("JavaScript runtime:"), mRuntime);
 
     auto *buttonRow = new QHBoxLayout;
@@ -148,6 +150,26 @@ void EngineDialog::startUpdate()
     mProgress->setRange(0, 0);
     mProgress->setVisible(true);
     mUpdater->update();
+    updateButtons();
+}
+
+void EngineDialog::addChannelRow(QFormLayout *form)
+{
+    mChannelRow = new EngineChannelRow(mUpdater, this);
+    form->addRow(EngineChannelRow::label(), mChannelRow);
+    connect(mChannelRow, &EngineChannelRow::told, mStatus, &QLabel::setText);
+    connect(mChannelRow, &EngineChannelRow::channelChanged, this, &EngineDialog::refresh);
+    connect(mChannelRow, &EngineChannelRow::installStableRequested, this, &EngineDialog::installStable);
+}
+
+void EngineDialog::installStable()
+{
+    if (mUpdater->isRunning())
+        return;
+    mUpdating = true;
+    mProgress->setRange(0, 0);
+    mProgress->setVisible(true);
+    mUpdater->installNewest();
     updateButtons();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class EngineChannelRow;
 class JsRuntime;
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -10,7 +12,7 @@ class YtDlpUpdater;
 class YtDlpVersionProbe;
 
 // "Download engine": the yt-dlp in use (version and where it comes from), the newest
-// published version, Update with its progress, Roll back, and the JavaScript runtime found.
+// published version, the releases followed (stable or nightly), Update with its progress, Roll back, and the JavaScript runtime found.
 // When the user set a yt-dlp of their own, the dialog only informs.
 class EngineDialog : public QDialog
 {
@@ -29,6 +31,7 @@ public:
     QLabel *runtimeLabel() const { return mRuntime; }
     QPushButton *updateButton() const { return mUpdateButton; }
     QPushButton *rollBackButton() const { return mRollBackButton; }
+    EngineChannelRow *channelRow() const { return mChannelRow; }
 
 private:
     void showInUse();
@@ -36,6 +39,9 @@ private:
     void probeInUse();
     void showRuntime(const QString &name, const QString &path);
     void startUpdate();
+    // The releases followed, stable or nightly, and the way back to a stable release.
+    void addChannelRow(QFormLayout *form);
+    void installStable();
     void rollBack();
     void onFinished(bool ok, const QString &message);
     void updateButtons();
@@ -51,5 +57,6 @@ private:
     QPushButton *mUpdateButton;
     QPushButton *mRollBackButton;
     QPushButton *mCloseButton;
+    EngineChannelRow *mChannelRow = nullptr;
     bool mUpdating = false;
 };
