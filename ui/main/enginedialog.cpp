@@ -164,7 +164,8 @@ void EngineDialog::addChannelRow(QFormLayout *form)
 
 void EngineDialog::installStable()
 {
-    if (mUpdater->isRunning())
+    // Like Update, it goes on from the document a running look brings.
+    if (mUpdater->isRunning() && !mUpdater->isChecking())
         return;
     mUpdating = true;
     mProgress->setRange(0, 0);
