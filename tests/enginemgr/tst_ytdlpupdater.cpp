@@ -426,6 +426,30 @@ private slots:
         QVERIFY(!daily.checkIfDue());
     }
 
+    // Release names compare by day, then by the revision or, for nightly builds, the time of day.
+    void versionsCompare_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("stable days") << "2025.12.08" << "2025.11.12" << 1;
+        QTest::newRow("nightly after the stable of its day") << "2025.12.13.232735" << "2025.12.13" << 1;
+        QTest::newRow("nightly before the next stable") << "2025.12.13.232735" << "2025.12.14" << -1;
+        QTest::newRow("nightly after a second stable of its day") << "2025.12.13.232735" << "2025.12.13.1" << 1;
+        QTest::newRow("two nightly builds") << "2025.12.13.002735" << "2025.12.12.232735" << 1;
+        QTest::newRow("same nightly") << "2025.12.13.232735" << "2025.12.13.232735" << 0;
+    }
+
+    void versionsCompare()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QVERIFY(YtDlpRelease::isVersion(a) && YtDlpRelease::isVersion(b));
+        QCOMPARE(YtDlpRelease::compareVersions(a, b), order);
+        QCOMPARE(YtDlpRelease::compareVersions(b, a), -order);
+    }
+
     // A start looks at once when the managed yt-dlp is more than 60 days old by its name, or
     // when there is none; nightly names count by their day.
     void staleRule_data()
