@@ -83,6 +83,13 @@ inline const QString kEngine_JsRuntimeReleaseUrl_Standard =
     QStringLiteral("https://api.github.com/repos/denoland/deno/releases/latest");
 TUNAVO_SETTINGS_KEY(kEngine_JsRuntimeAutoInstalled)
 TUNAVO_SETTINGS_KEY(kEngine_JsRuntimeLastCheck)
+// Which releases the managed yt-dlp follows: "stable" (absent means stable) or "nightly",
+// yt-dlp's nightly builds, published in a repository of their own and signed the same way.
+// kEngine_ReleaseUrl above is the stable document; tests point the nightly one elsewhere too.
+TUNAVO_SETTINGS_KEY(kEngine_Channel)
+TUNAVO_SETTINGS_KEY(kEngine_NightlyReleaseUrl)
+inline const QString kEngine_NightlyReleaseUrl_Standard =
+    QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest");
 
 #undef TUNAVO_PREFERENCE_KEY
 #undef TUNAVO_SETTINGS_KEY

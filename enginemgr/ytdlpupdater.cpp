@@ -2,9 +2,11 @@
 
 #include "app/settingskeys.h"
 #include "enginemgr/cappeddownload.h"
+#include "enginemgr/ytdlpchannel.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpselftest.h"
 #include "enginemgr/ytdlpstore.h"
+#include "enginemgr/ytdlpupdateevents.h"
 #include "enginemgr/ytdlpusage.h"
 #include "enginemgr/ytdlpverifier.h"
 
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSaveFile>
-#include <QSettings>
 
 namespace {
 // Two runs would race for the same folders and the state file.
@@ -37,7 +38,14 @@ YtDlpUpdater::~YtDlpUpdater()
     if (mRunning) {
         discardProgram();
         sAnyRunning = false;
+        if (isUpdating())
+            YtDlpUpdateEvents::instance()->reportEnded(false);
     }
+}
+
+bool YtDlpUpdater::isAnyRunning()
+{
+    return sAnyRunning;
 }
 
 void YtDlpUpdater::checkLatest()
@@ -48,6 +56,11 @@ void YtDlpUpdater::checkLatest()
 void YtDlpUpdater::update(bool automatic)
 {
     start(automatic ? Mode::Automatic : Mode::Update);
+}
+
+void YtDlpUpdater::installNewest()
+{
+    start(Mode::Replace);
 }
 
 void YtDlpUpdater::cancel()
@@ -79,8 +92,10 @@ void YtDlpUpdater::start(Mode mode)
 {
     if (mRunning) {
         // The document a check waits for serves an update as well.
-        if (mMode == Mode::Check)
+        if (mMode == Mode::Check && mode != Mode::Check) {
             mMode = mode;
+            announceStart();
+        }
         return;
     }
     if (sAnyRunning) {
@@ -89,10 +104,19 @@ void YtDlpUpdater::start(Mode mode)
     }
     sAnyRunning = mRunning = true;
     mMode = mode;
+    mInstalled = false;
     mRelease = YtDlpRelease();
-    const QUrl url(QSettings().value(kEngine_ReleaseUrl, defaultReleaseUrl()).toString());
+    if (mode != Mode::Check)
+        announceStart();
+    const QUrl url(YtDlpChannel::releaseUrl());
     emit stepChanged(tr("Looking for the newest yt-dlp..."));
     connect(download(url, mLimits.documentBytes), &CappedDownload::finished, this, &YtDlpUpdater::onDocument);
+}
+
+void YtDlpUpdater::announceStart()
+{
+    YtDlpUpdateEvents::instance()->reportStarted();
+    emit started();
 }
 
 void YtDlpUpdater::onDocument(bool ok, const QString &error)
@@ -107,8 +131,14 @@ void YtDlpUpdater::onDocument(bool ok, const QString &error)
     const YtDlpStore store;
     if (mMode == Mode::Check)
         return finish(true, tr("The newest yt-dlp is %1.").arg(mRelease.version));
-    if (!store.current().isEmpty() && YtDlpRelease::compareVersions(mRelease.version, store.current()) <= 0)
+    const int age = store.current().isEmpty() ? 1 : YtDlpRelease::compareVersions(mRelease.version, store.current());
+    if (age == 0)
         return finish(true, tr("yt-dlp %1 is up to date.").arg(store.current()));
+    // A nightly build in use is newer than the newest stable release: going back to stable
+    // waits for a newer release, unless the user asks for it.
+    if (age < 0 && mMode != Mode::Replace)
+        return finish(true, tr("yt-dlp %1 stays in use: it is newer than the newest release, %2.")
+                                .arg(store.current(), mRelease.version));
     if (mMode == Mode::Automatic && mRelease.version == store.declined())
         return finish(true, tr("yt-dlp %1 is left out: you returned from it.").arg(mRelease.version));
     fetchChecksums();
@@ -209,6 +239,7 @@ void YtDlpUpdater::activate()
         return fail(error);
     }
     store.prune(YtDlpUsage::versionsInUse(store));
+    mInstalled = true;
     emit installed(mRelease.version);
     if (YtDlpChoice::current().isUserSet())
         return finish(true, tr("yt-dlp %1 is installed; your own yt-dlp setting still decides which one runs.")
@@ -250,9 +281,12 @@ void YtDlpUpdater::finish(bool ok, const QString &message)
     delete mSelfTest;
     mSelfTest = nullptr;
     mMadeFolder = false;
+    const bool wasUpdating = isUpdating();
     mRunning = false;
     sAnyRunning = false;
     qInfo().noquote() << "yt-dlp update:" << message;
+    if (wasUpdating)
+        YtDlpUpdateEvents::instance()->reportEnded(mInstalled);
     emit finished(ok, message);
 }
 

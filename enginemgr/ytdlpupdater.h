@@ -14,7 +14,7 @@ class YtDlpSelfTest;
 class YtDlpVerifier;
 
 // Brings the managed yt-dlp to the newest published release: reads the latest-release
-// document (the setting kEngine_ReleaseUrl), checks the signature of the checksum list against
+// document of the channel followed (YtDlpChannel: stable or nightly), checks the signature of the checksum list against
 // the release key and the program's checksum against its line, writes the program under a
 // temporary name into its own version folder, tries it, and only then switches. Any failure
 // leaves the current version in use and no partial file behind. One run at a time per process.
@@ -41,6 +41,10 @@ public:
     void setKeyFile(const QString &path) { mKeyFile = path; }
 
     bool isRunning() const { return mRunning; }
+    // Running, and able to install a version (more than a look for the newest one).
+    bool isUpdating() const { return mRunning && mMode != Mode::Check; }
+    // Some updater of the process runs, if only to look for the newest version.
+    static bool isAnyRunning();
     // Only looking for the newest version: an update asked for now continues this run.
     bool isChecking() const { return mRunning && mMode == Mode::Check; }
     // Only learns the newest version: latestFound, then finished.
@@ -49,6 +53,9 @@ public:
     // over a version the user rolled back from. Asked while a check runs, the check goes on
     // as this update once the release document is in.
     void update(bool automatic = false);
+    // Installs the newest release of the channel even when it is older than the managed
+    // version: the way back from a nightly build to the stable releases, when the user asks.
+    void installNewest();
     // Ends the run at once, with whatever it started (a self-test's processes included).
     void cancel();
 
@@ -58,6 +65,9 @@ public:
     static bool canRollBack();
 
 signals:
+    // A run that can install began (also a look that an update joined); YtDlpUpdateEvents
+    // tells the same for every updater of the process.
+    void started();
     void latestFound(const QString &version);
     void stepChanged(const QString &text);
     void progressed(qint64 received, qint64 total);
@@ -67,9 +77,10 @@ signals:
     void finished(bool ok, const QString &message);
 
 private:
-    enum class Mode { Check, Update, Automatic };
+    enum class Mode { Check, Update, Automatic, Replace };
 
     void start(Mode mode);
+    void announceStart();
     void onDocument(bool ok, const QString &error);
     void fetchChecksums();
     void fetchSignature();
@@ -87,6 +98,7 @@ private:
     QString mKeyFile;
     Mode mMode = Mode::Update;
     bool mRunning = false;
+    bool mInstalled = false;
     QNetworkAccessManager *mNetwork;
     CappedDownload *mDownload = nullptr;
     YtDlpVerifier *mVerifier = nullptr;

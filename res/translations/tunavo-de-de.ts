@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Stabile Versionen</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Nightly-Builds</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>Nightly-Builds folgen Änderungen der Websites innerhalb eines Tages, sind aber weniger getestet als stabile Versionen.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>Ab jetzt installieren Aktualisierungen die Nightly-Builds von yt-dlp.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>Ab jetzt installieren Aktualisierungen nur stabile Versionen.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Versionen:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>yt-dlp %1 bleibt in Gebrauch, bis eine neuere stabile Version erscheint. „%2“ kehrt sofort zu stabilen Versionen zurück.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Stabile %1 installieren</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>Zurück zum yt-dlp des Systems (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 bleibt in Gebrauch: Es ist neuer als die neueste Version, %2.</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Stable releases</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Nightly builds</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>From now on, updates install yt-dlp&apos;s nightly builds.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>From now on, updates install stable releases only.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Releases:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Install stable %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Updates here do not change it.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>Back to the system&apos;s yt-dlp (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 stays in use: it is newer than the newest release, %2.</translation>
     </message>
 </context>
 <context>

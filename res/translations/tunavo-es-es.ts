@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Versiones estables</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Compilaciones nocturnas</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>Las compilaciones nocturnas siguen los cambios de los sitios en menos de un día, con menos pruebas que las versiones estables.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>A partir de ahora, las actualizaciones instalan las compilaciones nocturnas de yt-dlp.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>A partir de ahora, las actualizaciones solo instalan versiones estables.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Versiones:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>yt-dlp %1 sigue en uso hasta que salga una versión estable más reciente. «%2» vuelve ahora a las versiones estables.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Instalar la versión estable %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>De vuelta al yt-dlp del sistema (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 sigue en uso: es más reciente que la última versión, %2.</translation>
     </message>
 </context>
 <context>

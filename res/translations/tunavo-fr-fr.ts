@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Versions stables</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Compilations nocturnes</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>Les compilations nocturnes suivent les changements des sites en moins d&apos;un jour, mais sont moins testées que les versions stables.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>Désormais, les mises à jour installent les compilations nocturnes de yt-dlp.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>Désormais, les mises à jour n&apos;installent que des versions stables.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Versions :</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>yt-dlp %1 reste utilisé jusqu&apos;à la sortie d&apos;une version stable plus récente. « %2 » revient dès maintenant aux versions stables.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Installer la version stable %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>Retour au yt-dlp du système (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 reste utilisé : il est plus récent que la dernière version, %2.</translation>
     </message>
 </context>
 <context>

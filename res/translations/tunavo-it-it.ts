@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Versioni stabili</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Build notturne</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>Le build notturne seguono le modifiche dei siti entro un giorno, con meno test delle versioni stabili.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>D&apos;ora in poi gli aggiornamenti installano le build notturne di yt-dlp.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>D&apos;ora in poi gli aggiornamenti installano solo versioni stabili.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Versioni:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>yt-dlp %1 resta in uso finché non esce una versione stabile più recente. «%2» torna subito alle versioni stabili.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Installa la versione stabile %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>Tornato allo yt-dlp del sistema (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 resta in uso: è più recente dell&apos;ultima versione, %2.</translation>
     </message>
 </context>
 <context>

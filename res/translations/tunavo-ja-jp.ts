@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>安定版</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>ナイトリービルド</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>ナイトリービルドはサイトの変更に1日以内で追従しますが、安定版ほどテストされていません。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>今後の更新では yt-dlp のナイトリービルドをインストールします。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>今後の更新では安定版のみをインストールします。</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>リリース:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>より新しい安定版が出るまで yt-dlp %1 を使い続けます。「%2」で今すぐ安定版に戻せます。</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>安定版 %1 をインストール</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Updates here do not change it.</source>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>システムの yt-dlp (%1) に戻しました。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>yt-dlp %1 を使い続けます: 最新のリリース %2 より新しいためです。</translation>
     </message>
 </context>
 <context>

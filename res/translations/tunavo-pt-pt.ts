@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>Versões estáveis</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>Compilações noturnas</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>As compilações noturnas acompanham as alterações dos sites em menos de um dia, com menos testes do que as versões estáveis.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>A partir de agora, as atualizações instalam as compilações noturnas do yt-dlp.</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>A partir de agora, as atualizações instalam apenas versões estáveis.</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>Versões:</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>O yt-dlp %1 continua em uso até sair uma versão estável mais recente. «%2» volta já às versões estáveis.</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>Instalar a versão estável %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>De volta ao yt-dlp do sistema (%1).</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>O yt-dlp %1 continua em uso: é mais recente do que a versão mais nova, %2.</translation>
     </message>
 </context>
 <context>

@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>稳定版</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>每夜构建版</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>每夜构建版会在一天内跟进网站的变化，但测试少于稳定版。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>今后更新将安装 yt-dlp 的每夜构建版。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>今后更新只安装稳定版。</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>在更新的稳定版发布之前，将继续使用 yt-dlp %1。点击“%2”可立即回到稳定版。</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>安装稳定版 %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Updates here do not change it.</source>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>已回退到系统自带的 yt-dlp（%1）。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>继续使用 yt-dlp %1：它比最新发布的版本 %2 更新。</translation>
     </message>
 </context>
 <context>

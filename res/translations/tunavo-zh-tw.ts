@@ -544,6 +544,41 @@
     </message>
 </context>
 <context>
+    <name>EngineChannelRow</name>
+    <message>
+        <source>Stable releases</source>
+        <translation>穩定版</translation>
+    </message>
+    <message>
+        <source>Nightly builds</source>
+        <translation>每夜建置版</translation>
+    </message>
+    <message>
+        <source>Nightly builds follow changes of the sites within a day, with less testing than stable releases.</source>
+        <translation>每夜建置版會在一天內跟進網站的變化，但測試少於穩定版。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install yt-dlp&apos;s nightly builds.</source>
+        <translation>今後更新將安裝 yt-dlp 的每夜建置版。</translation>
+    </message>
+    <message>
+        <source>From now on, updates install stable releases only.</source>
+        <translation>今後更新只安裝穩定版。</translation>
+    </message>
+    <message>
+        <source>Releases:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use until a stable release newer than it comes out. &quot;%2&quot; returns to stable releases now.</source>
+        <translation>在更新的穩定版發布之前，將繼續使用 yt-dlp %1。點選「%2」可立即回到穩定版。</translation>
+    </message>
+    <message>
+        <source>Install stable %1</source>
+        <translation>安裝穩定版 %1</translation>
+    </message>
+</context>
+<context>
     <name>EngineDialog</name>
     <message>
         <source>Update</source>
@@ -1327,6 +1362,10 @@ Updates here do not change it.</source>
     <message>
         <source>Back to the system&apos;s yt-dlp (%1).</source>
         <translation>已還原至系統內建的 yt-dlp（%1）。</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 stays in use: it is newer than the newest release, %2.</source>
+        <translation>繼續使用 yt-dlp %1：它比最新發布的版本 %2 更新。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <memory>
 
@@ -21,6 +22,10 @@ private slots:
         mBinary = QString::fromLocal8Bit(qgetenv("TUNAVO_BIN_DIR")) + QLatin1String("/tunavo");
         QVERIFY2(QFileInfo(mBinary).isExecutable(), qPrintable(mBinary));
         mLockPath = SingleInstanceGuard(QStringLiteral("Tunavo_start")).lockFilePath();
+        // A start with no managed yt-dlp would ask yt-dlp's release server at once.
+        QSettings(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QLatin1String("/Brambleworks/Tunavo.conf"),
+                  QSettings::IniFormat)
+            .setValue(QStringLiteral("kEngine_AutoUpdate"), false);
     }
 
     void cleanup()

@@ -4,9 +4,11 @@
 #include "engine/operators/toolprogram.h"
 #include "enginemgr/jsruntime.h"
 #include "enginemgr/ytdlpautoupdate.h"
+#include "enginemgr/ytdlpchannel.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlprelease.h"
 #include "enginemgr/ytdlpstore.h"
+#include "enginemgr/ytdlpupdateevents.h"
 #include "enginemgr/ytdlpupdater.h"
 #include "enginemgr/ytdlpusage.h"
 #include "enginemgr/ytdlpversionprobe.h"
@@ -28,6 +30,8 @@ namespace {
 
 const QString kOld = QStringLiteral("2024.01.01");
 const QString kNew = QStringLiteral("2099.01.01");
+// A nightly build of the same day, made in the evening: newer than the stable release.
+const QString kNightly = QStringLiteral("2099.01.01.232735");
 
 // A release zipapp that calls itself kNew and hands everything else to the system's yt-dlp:
 // a real yt-dlp for the self-test, newer than anything installed, whatever yt-dlp the system
@@ -132,6 +136,10 @@ private slots:
             {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mZipapp, kNew, mSystemYtDlp});
         QVERIFY(QFileInfo(mZipapp).size() > 1024 * 1024);
         QCOMPARE(run(mZipapp, {QStringLiteral("--ignore-config"), QStringLiteral("--version")}).trimmed(), kNew.toUtf8());
+        mNightlyZipapp = mServed + QLatin1String("/nightly-yt-dlp");
+        run(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mNightlyZipapp, kNightly, mSystemYtDlp});
+        QCOMPARE(run(mNightlyZipapp, {QStringLiteral("--version")}).trimmed(), kNightly.toUtf8());
 
         mServer.start(QStringLiteral("/usr/bin/python3"),
                       {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed});
@@ -418,6 +426,201 @@ private slots:
         QVERIFY(!daily.checkIfDue());
     }
 
+    // Release names compare by day, then by the revision or, for nightly builds, the time of day.
+    void versionsCompare_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("stable days") << "2025.12.08" << "2025.11.12" << 1;
+        QTest::newRow("nightly after the stable of its day") << "2025.12.13.232735" << "2025.12.13" << 1;
+        QTest::newRow("nightly before the next stable") << "2025.12.13.232735" << "2025.12.14" << -1;
+        QTest::newRow("nightly after a second stable of its day") << "2025.12.13.232735" << "2025.12.13.1" << 1;
+        QTest::newRow("two nightly builds") << "2025.12.13.002735" << "2025.12.12.232735" << 1;
+        QTest::newRow("same nightly") << "2025.12.13.232735" << "2025.12.13.232735" << 0;
+    }
+
+    void versionsCompare()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QVERIFY(YtDlpRelease::isVersion(a) && YtDlpRelease::isVersion(b));
+        QCOMPARE(YtDlpRelease::compareVersions(a, b), order);
+        QCOMPARE(YtDlpRelease::compareVersions(b, a), -order);
+    }
+
+    // A start looks at once when the managed yt-dlp is more than 60 days old by its name, or
+    // when there is none; nightly names count by their day.
+    void staleRule_data()
+    {
+        QTest::addColumn<QString>("managed");
+        QTest::addColumn<bool>("stale");
+        // Today is 2026.01.10 here; 2025.11.11 is 60 days before.
+        QTest::newRow("none managed") << "" << true;
+        QTest::newRow("60 days") << "2025.11.11" << false;
+        QTest::newRow("61 days") << "2025.11.10" << true;
+        QTest::newRow("61 days, second release of the day") << "2025.11.10.1" << true;
+        QTest::newRow("nightly, 61 days") << "2025.11.10.232735" << true;
+        QTest::newRow("nightly, 60 days") << "2025.11.11.002735" << false;
+        QTest::newRow("recent nightly") << "2026.01.09.232735" << false;
+        QTest::newRow("no such day") << "2025.13.40" << true;
+    }
+
+    void staleRule()
+    {
+        QFETCH(QString, managed);
+        QFETCH(bool, stale);
+        QCOMPARE(YtDlpAutoUpdate::isStale(managed, QDate(2026, 1, 10)), stale);
+    }
+
+    // At start-up an old or missing managed yt-dlp is replaced at once from the release server,
+    // though a look ended an hour ago and a download runs; a recent one waits for the daily look.
+    void startUpLooksAtOnceWhenStale_data()
+    {
+        QTest::addColumn<QString>("managed"); // "old", "recent" or "none"
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<bool>("userSet");
+        QTest::addColumn<bool>("looks");
+        QTest::newRow("old") << "old" << true << false << true;
+        QTest::newRow("none yet") << "none" << true << false << true;
+        QTest::newRow("recent") << "recent" << true << false << false;
+        QTest::newRow("old, turned off") << "old" << false << false << false;
+        QTest::newRow("old, the user's own yt-dlp") << "old" << true << true << false;
+    }
+
+    void startUpLooksAtOnceWhenStale()
+    {
+        QFETCH(QString, managed);
+        QFETCH(bool, autoUpdate);
+        QFETCH(bool, userSet);
+        QFETCH(bool, looks);
+        publish(QStringLiteral("startup"), QString());
+        if (managed == QLatin1String("none")) {
+            QDir(YtDlpStore().root()).removeRecursively();
+        } else if (managed == QLatin1String("recent")) {
+            const QString recent = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyy.MM.dd"));
+            installScript(recent);
+            makeCurrent(recent);
+        }
+        const QString before = YtDlpStore().current();
+        QSettings settings;
+        settings.setValue(kEngine_AutoUpdate, autoUpdate);
+        if (userSet)
+            settings.setValue(kTool_YtDlpPath, mSystemYtDlp);
+        settings.setValue(kEngine_LastCheck, QDateTime::currentDateTimeUtc().addSecs(-3600).toString(Qt::ISODate));
+
+        YtDlpAutoUpdate daily(nullptr);
+        daily.updater()->setKeyFile(mKeyFile);
+        QSignalSpy started(YtDlpUpdateEvents::instance(), &YtDlpUpdateEvents::started);
+        QSignalSpy ended(YtDlpUpdateEvents::instance(), &YtDlpUpdateEvents::ended);
+        QSignalSpy told(&daily, &YtDlpAutoUpdate::told);
+        daily.start([] { return true; });
+        QCOMPARE(daily.isRunning(), looks);
+        QCOMPARE(YtDlpUpdateEvents::instance()->isUpdating(), looks);
+        QCOMPARE(started.count(), looks ? 1 : 0);
+        if (!looks) {
+            QCoreApplication::processEvents();
+            QCOMPARE(started.count(), 0);
+            QCOMPARE(YtDlpStore().current(), before);
+            return;
+        }
+        QVERIFY(ended.wait(180000));
+        QCOMPARE(ended.first().first().toBool(), true);
+        QVERIFY(!YtDlpUpdateEvents::instance()->isUpdating());
+        QCOMPARE(YtDlpStore().current(), kNew);
+        QCOMPARE(told.count(), 1);
+        QVERIFY2(told.first().first().toString().contains(kNew), qPrintable(told.first().first().toString()));
+    }
+
+    void channelNamesTheDocument_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("absent") << "" << "https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest";
+        QTest::newRow("stable") << "stable" << "https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest";
+        QTest::newRow("nightly")
+            << "nightly" << "https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest";
+        QTest::newRow("unknown word") << "weekly" << "https://api.github.com/repos/yt-dlp/yt-dlp/releases/latest";
+    }
+
+    void channelNamesTheDocument()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, document);
+        QSettings().clear();
+        if (!setting.isEmpty())
+            QSettings().setValue(kEngine_Channel, setting);
+        QCOMPARE(YtDlpChannel::releaseUrl(), document);
+    }
+
+    // Nightly builds: the channel picks the document, a nightly name is a folder and compares
+    // by its time of day, a declined nightly build is passed over, and back on stable releases
+    // the newer nightly build stays until the user asks for the stable one.
+    void nightlyBuildsAndBackToStable()
+    {
+        publish(QStringLiteral("stable"), QString());
+        publish(QStringLiteral("nightly"), QString(), QByteArray(), kNightly);
+        const YtDlpStore store;
+        QString message;
+        YtDlpChannel::set(YtDlpChannel::Kind::Nightly);
+        {
+            YtDlpUpdater updater(nullptr);
+            updater.setKeyFile(mKeyFile);
+            QVERIFY2(runUpdate(updater, &message), qPrintable(message));
+        }
+        QCOMPARE(store.current(), kNightly);
+        QCOMPARE(store.previous(), kOld);
+        QCOMPARE(fileSha256(store.programPath(kNightly)), fileSha256(mNightlyZipapp));
+        QCOMPARE(ytdlpOfNextJob(), store.programPath(kNightly));
+        QCOMPARE(storeListing(), (QStringList{kOld, kOld + QLatin1String("/yt-dlp"), kNightly,
+                                              kNightly + QLatin1String("/yt-dlp"), QStringLiteral("state.json")}));
+
+        QVERIFY2(YtDlpUpdater::rollBack(&message), qPrintable(message));
+        QCOMPARE(store.declined(), kNightly);
+        {
+            YtDlpUpdater automatic(nullptr);
+            automatic.setKeyFile(mKeyFile);
+            QVERIFY2(runUpdate(automatic, &message, true), qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String("left out")), qPrintable(message));
+            QCOMPARE(store.current(), kOld);
+        }
+
+        // Update, asked for, installs it all the same.
+        {
+            YtDlpUpdater updater(nullptr);
+            updater.setKeyFile(mKeyFile);
+            QVERIFY2(runUpdate(updater, &message), qPrintable(message));
+        }
+        QCOMPARE(store.current(), kNightly);
+
+        // Back to stable: the daily look and Update keep the newer nightly build and say so.
+        YtDlpChannel::set(YtDlpChannel::Kind::Stable);
+        for (bool automatic : {true, false}) {
+            YtDlpUpdater updater(nullptr);
+            updater.setKeyFile(mKeyFile);
+            QSignalSpy started(&updater, &YtDlpUpdater::started);
+            QVERIFY2(runUpdate(updater, &message, automatic), qPrintable(message));
+            QCOMPARE(started.count(), 1);
+            QVERIFY2(message.contains(kNightly + QLatin1String(" stays in use")) && message.contains(kNew),
+                     qPrintable(message));
+            QCOMPARE(store.current(), kNightly);
+        }
+        // Asked for, the newest stable release replaces it, and the nightly build is the way back.
+        YtDlpUpdater updater(nullptr);
+        updater.setKeyFile(mKeyFile);
+        QSignalSpy finished(&updater, &YtDlpUpdater::finished);
+        QSignalSpy installed(&updater, &YtDlpUpdater::installed);
+        updater.installNewest();
+        QVERIFY(updater.isUpdating());
+        QVERIFY(finished.wait(180000));
+        QVERIFY2(finished.first().at(0).toBool(), qPrintable(finished.first().at(1).toString()));
+        QCOMPARE(installed.count(), 1);
+        QCOMPARE(store.current(), kNew);
+        QCOMPARE(store.previous(), kNightly);
+        QCOMPARE(ytdlpOfNextJob(), store.programPath(kNew));
+    }
+
     // The tool hands the runtime to yt-dlp; a script in yt-dlp's place writes down what it got.
     void toolPassesTheRuntime()
     {
@@ -549,10 +752,14 @@ private:
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path);
     }
 
-    // A release of kNew under /<name>/, spoilt by fault; standIn, when given, is signed and
-    // served as its program instead of the zipapp.
-    void publish(const QString &name, const QString &fault, QByteArray standIn = QByteArray())
+    // A release of version (kNew or kNightly, each with its zipapp) under /<name>/, spoilt by
+    // fault; standIn, when given, is signed and served as its program instead of the zipapp.
+    // A nightly build is published as the nightly channel's document.
+    void publish(const QString &name, const QString &fault, QByteArray standIn = QByteArray(),
+                 const QString &version = kNew)
     {
+        const bool nightly = version == kNightly;
+        const QString zipapp = nightly ? mNightlyZipapp : mZipapp;
         const QString folder = mServed + QLatin1Char('/') + name;
         // A signed program that knows its version and nothing else.
         if (fault == QLatin1String("selftest"))
@@ -560,7 +767,7 @@ private:
         const QString own = folder + QLatin1String("/yt-dlp");
         if (!standIn.isEmpty())
             QVERIFY(writeFile(own, standIn));
-        QByteArray hash = fileSha256(standIn.isEmpty() ? mZipapp : own);
+        QByteArray hash = fileSha256(standIn.isEmpty() ? zipapp : own);
         if (fault == QLatin1String("checksum"))
             hash = QCryptographicHash::hash("another program", QCryptographicHash::Sha256).toHex();
         const QByteArray sums = hash + "  yt-dlp\n" + QByteArray(64, 'a') + "  yt-dlp.exe\n";
@@ -571,7 +778,7 @@ private:
         if (fault == QLatin1String("signature"))
             QVERIFY(writeFile(folder + QLatin1String("/SHA2-256SUMS"), sums + hash + "  yt-dlp_linux\n"));
 
-        QString program = served(QStringLiteral("yt-dlp"));
+        QString program = served(QFileInfo(zipapp).fileName());
         if (fault == QLatin1String("404"))
             program = served(name + QLatin1String("/missing-yt-dlp"));
         else if (!standIn.isEmpty())
@@ -589,9 +796,10 @@ private:
                                       {QStringLiteral("browser_download_url"),
                                        served(name + QLatin1String("/SHA2-256SUMS.sig"))}});
         }
-        const QJsonObject document{{QStringLiteral("tag_name"), kNew}, {QStringLiteral("assets"), assets}};
+        const QJsonObject document{{QStringLiteral("tag_name"), version}, {QStringLiteral("assets"), assets}};
         QVERIFY(writeFile(folder + QLatin1String("/latest.json"), QJsonDocument(document).toJson()));
-        QSettings().setValue(kEngine_ReleaseUrl, served(name + QLatin1String("/latest.json")));
+        QSettings().setValue(nightly ? kEngine_NightlyReleaseUrl : kEngine_ReleaseUrl,
+                             served(name + QLatin1String("/latest.json")));
     }
 
     bool runUpdate(YtDlpUpdater &updater, QString *message, bool automatic = false)
@@ -631,6 +839,7 @@ private:
     QString mKeyFile;
     QString mServed;
     QString mZipapp;
+    QString mNightlyZipapp;
     QString mSystemYtDlp;
     QProcess mServer;
     int mPort = 0;

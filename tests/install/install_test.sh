@@ -45,8 +45,10 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime" XDG_MU
 export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent
 unset TUNAVO_YTDLP
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Brambleworks"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A start with no managed yt-dlp would ask yt-dlp's release server at once.
+printf '[General]\nkEngine_AutoUpdate=false\n' > "$XDG_CONFIG_HOME/Brambleworks/Tunavo.conf"
 (cd "$work" && exec "$prefix/bin/tunavo") &
 app=$!
 log_dir="$XDG_DATA_HOME/Tunavo/Log"

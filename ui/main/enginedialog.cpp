@@ -7,6 +7,7 @@
 #include "enginemgr/ytdlprelease.h"
 #include "enginemgr/ytdlpupdater.h"
 #include "enginemgr/ytdlpversionprobe.h"
+#include "ui/main/enginechannelrow.h"
 #include "ui/widgets/smalldialogstyle.h"
 
 #include <QFormLayout>
@@ -45,6 +46,7 @@ EngineDialog::EngineDialog(QWidget *parent)
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(tr("yt-dlp in use:"), mInUse);
     form->addRow(tr("Newest published:"), mLatest);
+    addChannelRow(form);
     form->addRow(tr("JavaScript runtime:"), mRuntime);
     // Offered only once a search found none that yt-dlp accepts.
     mGetRuntimeButton->setVisible(false);
@@ -202,6 +204,27 @@ void EngineDialog::startUpdate()
     mProgress->setRange(0, 0);
     mProgress->setVisible(true);
     mUpdater->update();
+    updateButtons();
+}
+
+void EngineDialog::addChannelRow(QFormLayout *form)
+{
+    mChannelRow = new EngineChannelRow(mUpdater, this);
+    form->addRow(EngineChannelRow::label(), mChannelRow);
+    connect(mChannelRow, &EngineChannelRow::told, mStatus, &QLabel::setText);
+    connect(mChannelRow, &EngineChannelRow::channelChanged, this, &EngineDialog::refresh);
+    connect(mChannelRow, &EngineChannelRow::installStableRequested, this, &EngineDialog::installStable);
+}
+
+void EngineDialog::installStable()
+{
+    // Like Update, it goes on from the document a running look brings.
+    if (mUpdater->isRunning() && !mUpdater->isChecking())
+        return;
+    mUpdating = true;
+    mProgress->setRange(0, 0);
+    mProgress->setVisible(true);
+    mUpdater->installNewest();
     updateButtons();
 }
 

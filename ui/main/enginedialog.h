@@ -3,7 +3,9 @@
 #include <QDialog>
 
 class DenoInstaller;
+class EngineChannelRow;
 class JsRuntime;
+class QFormLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -11,9 +13,10 @@ class YtDlpUpdater;
 class YtDlpVersionProbe;
 
 // "Download engine": the yt-dlp in use (version and where it comes from), the newest
-// published version, Update with its progress, Roll back, and the JavaScript runtime in use
-// with its version (or why each one found was passed over), with "Get JavaScript runtime" when
-// none fits. When the user set a yt-dlp of their own, the dialog only informs about yt-dlp.
+// published version, the releases followed (stable or nightly), Update with its progress, Roll
+// back, and the JavaScript runtime in use with its version (or why each one found was passed
+// over), with "Get JavaScript runtime" when none fits. When the user set a yt-dlp of their own,
+// the dialog only informs about yt-dlp.
 class EngineDialog : public QDialog
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ public:
     QPushButton *rollBackButton() const { return mRollBackButton; }
     QPushButton *getRuntimeButton() const { return mGetRuntimeButton; }
     DenoInstaller *runtimeInstaller() const { return mDenoInstaller; }
+    EngineChannelRow *channelRow() const { return mChannelRow; }
 
 private:
     void showInUse();
@@ -42,6 +46,9 @@ private:
     void getRuntime();
     void onRuntimeInstalled(bool ok, const QString &message);
     void startUpdate();
+    // The releases followed, stable or nightly, and the way back to a stable release.
+    void addChannelRow(QFormLayout *form);
+    void installStable();
     void rollBack();
     void onFinished(bool ok, const QString &message);
     void updateButtons();
@@ -59,5 +66,6 @@ private:
     QPushButton *mRollBackButton;
     QPushButton *mGetRuntimeButton;
     QPushButton *mCloseButton;
+    EngineChannelRow *mChannelRow = nullptr;
     bool mUpdating = false;
 };

@@ -3,6 +3,7 @@
 // Run offscreen (scripts/render_widgets.sh does); QT_SCALE_FACTOR=2 shows them as on a
 // high-density screen.
 #include "app/settingsdefaults.h"
+#include "app/settingskeys.h"
 #include "ui/main/aboutdlg.h"
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/languagesettings.h"
@@ -21,6 +22,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -250,6 +252,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     initSettingsDefaults();
+    // A window with no managed yt-dlp would ask yt-dlp's release server at once.
+    QSettings().setValue(kEngine_AutoUpdate, false);
     gOutput = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("widget-renders");
     QDir().mkpath(gOutput);
 

@@ -4,10 +4,12 @@
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpstore.h"
 #include "tests/common/testenvironment.h"
+#include "ui/main/enginechannelrow.h"
 #include "ui/main/enginedialog.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,18 +44,19 @@ private:
 
     QString served(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path); }
 
-    // A latest-release document on the release server, naming version.
-    void publishLatest(const QString &version)
+    // A latest-release document on the release server, naming version, read through key.
+    void publishLatest(const QString &version, const QString &file = QStringLiteral("latest.json"),
+                       const QString &key = kEngine_ReleaseUrl)
     {
         QJsonArray assets;
         for (const char *name : {"yt-dlp", "SHA2-256SUMS", "SHA2-256SUMS.sig"})
             assets.append(QJsonObject{{QStringLiteral("name"), QLatin1String(name)},
                                       {QStringLiteral("browser_download_url"), served(QLatin1String(name))}});
-        QFile file(mServed.filePath(QStringLiteral("latest.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("tag_name"), version}, {QStringLiteral("assets"), assets}})
-                       .toJson());
-        QSettings().setValue(kEngine_ReleaseUrl, served(QStringLiteral("latest.json")));
+        QFile document(mServed.filePath(file));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write(QJsonDocument(QJsonObject{{QStringLiteral("tag_name"), version}, {QStringLiteral("assets"), assets}})
+                           .toJson());
+        QSettings().setValue(key, served(file));
     }
 
 private slots:
@@ -78,6 +81,7 @@ private slots:
         QSettings().clear();
         // Nothing listens there: the newest version stays unknown at once.
         QSettings().setValue(kEngine_ReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
+        QSettings().setValue(kEngine_NightlyReleaseUrl, QStringLiteral("http://127.0.0.1:9/nightly.json"));
         QDir(YtDlpStore().root()).removeRecursively();
         QDir(DenoStore().root()).removeRecursively();
         QSettings().setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
@@ -135,6 +139,64 @@ private slots:
         QVERIFY(!dialog.rollBackButton()->isEnabled());
         // The system's yt-dlp is asked its version.
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.inUseLabel()->text().startsWith(QLatin1String("version unknown")), 30000);
+    }
+
+    // Chosen while the look for the newest stable release still runs, nightly builds are kept
+    // and their newest is looked for at once.
+    void nightlyChoiceLooksAtTheNightlyBuilds()
+    {
+        publishLatest(QStringLiteral("2025.01.01"));
+        publishLatest(QStringLiteral("2025.02.01.232735"), QStringLiteral("nightly.json"), kEngine_NightlyReleaseUrl);
+        EngineDialog dialog;
+        QComboBox *channel = dialog.channelRow()->channelBox();
+        QCOMPARE(channel->currentIndex(), 0);
+        channel->setCurrentIndex(1);
+        QCOMPARE(QSettings().value(kEngine_Channel).toString(), QStringLiteral("nightly"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.latestLabel()->text(),
+                                  QStringLiteral("2025.02.01.232735, newer than the one in use"), 20000);
+        QVERIFY2(dialog.statusLabel()->text().contains(QLatin1String("nightly builds")),
+                 qPrintable(dialog.statusLabel()->text()));
+        QVERIFY(dialog.channelRow()->installStableButton()->isHidden());
+    }
+
+    // Back on stable releases, a nightly build newer than the newest stable release stays in
+    // use, Update included, until the user presses the button for the stable release.
+    void backToStableKeepsTheNightlyBuildUntilAsked()
+    {
+        const QString nightly = QStringLiteral("2025.02.01.232735");
+        installScript(nightly);
+        QString error;
+        QVERIFY(YtDlpStore().switchTo(nightly, &error));
+        QSettings().setValue(kEngine_Channel, QStringLiteral("nightly"));
+        publishLatest(QStringLiteral("2025.01.01"));
+        publishLatest(nightly, QStringLiteral("nightly.json"), kEngine_NightlyReleaseUrl);
+        EngineDialog dialog;
+        QComboBox *channel = dialog.channelRow()->channelBox();
+        QPushButton *installStable = dialog.channelRow()->installStableButton();
+        QCOMPARE(channel->currentIndex(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.latestLabel()->text(), nightly, 20000);
+        QVERIFY(installStable->isHidden());
+
+        channel->setCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!installStable->isHidden(), 20000);
+        QCOMPARE(installStable->text(), QStringLiteral("Install stable 2025.01.01"));
+        QVERIFY2(dialog.statusLabel()->text().contains(nightly + QLatin1String(" stays in use until")),
+                 qPrintable(dialog.statusLabel()->text()));
+
+        dialog.updateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->text().contains(
+                                     QLatin1String("stays in use: it is newer than the newest release, 2025.01.01")),
+                                 20000);
+        QCOMPARE(YtDlpStore().current(), nightly);
+        QVERIFY(!installStable->isHidden());
+
+        // The stable release's files are not served here: the run that goes for it ends at
+        // its checksums, past the comparison that kept the nightly build.
+        installStable->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->text().contains(
+                                     QLatin1String("not updated, ") + nightly + QLatin1String(" stays in use")),
+                                 20000);
+        QCOMPARE(YtDlpStore().current(), nightly);
     }
 
     void userSetYtDlpOnlyInforms()

@@ -93,6 +93,8 @@ private slots:
         settings.setValue(kAnalytics_Url, mRecorder->collectUrl());
         // Nothing listens there: the window's one-time JavaScript runtime install fails at once.
         settings.setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
+        // A window with no managed yt-dlp would ask yt-dlp's release server at once.
+        settings.setValue(kEngine_AutoUpdate, false);
     }
 
     void init() { QSettings().remove(kPopCloseWindowsConfirm); }

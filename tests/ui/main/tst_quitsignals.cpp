@@ -1,6 +1,7 @@
 #include "tests/common/testenvironment.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -50,6 +51,8 @@ private slots:
             QFile::remove(file);
         // The previous start's settings would report this window up before it is.
         QFile::remove(settingsFile());
+        // A start with no managed yt-dlp would ask yt-dlp's release server at once.
+        QSettings(settingsFile(), QSettings::IniFormat).setValue(QStringLiteral("kEngine_AutoUpdate"), false);
         QProcess app;
         app.setProgram(qEnvironmentVariable("TUNAVO_BIN_DIR") + QStringLiteral("/tunavo"));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -66,6 +66,8 @@ private slots:
         QSettings().setValue(kUpdate_InfoUrl, mServer.url(QStringLiteral("/update.json")));
         // Nothing listens there: the window's one-time JavaScript runtime install fails at once.
         QSettings().setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/latest.json"));
+        // A window with no managed yt-dlp would ask yt-dlp's release server at once.
+        QSettings().setValue(kEngine_AutoUpdate, false);
     }
 
     void versionRule_data()
