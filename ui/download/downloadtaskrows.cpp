@@ -129,7 +129,9 @@ void DownloadTaskRows::showCause(const SniffTask *task)
         mModel->setDetails(task, {});
         return;
     }
-    const QString line = FailureWords::causeLine(mMgr->failureOf(task), mMgr->awaitsEngineUpdate(task));
+    // While no update runs, the row names the update to start; the manager still waits for it.
+    const bool waitsForUpdate = mMgr->awaitsEngineUpdate(task) && mMgr->isEngineUpdating();
+    const QString line = FailureWords::causeLine(mMgr->failureOf(task), waitsForUpdate);
     mModel->setDetails(task, line.isEmpty() ? QStringList() : QStringList{line});
 }
 

@@ -16,7 +16,8 @@ public:
     enum class Action { None, TurnOnCookies, UpdateEngine, GetJsRuntime };
 
     // The cause in one short line under the status line; empty when the table knows none.
-    // awaitsUpdate: the download is tried again once the engine update installs a new version.
+    // awaitsUpdate: the download is tried again once the engine update under way installs a
+    // new version.
     static QString causeLine(const FailureCause &cause, bool awaitsUpdate = false);
     // The cause with what to do about it, in a few sentences, for the Details dialog.
     static QString explanation(const FailureCause &cause);

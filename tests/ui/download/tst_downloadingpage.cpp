@@ -295,7 +295,7 @@ private slots:
             << str("Turn on cookies...");
         QTest::newRow("engine out of date")
             << str("ERROR: unable to download video data: HTTP Error 403: Forbidden") << 1 << failed
-            << str("It is tried again once the download engine is updated.") << str("Update download engine");
+            << str("The download engine is out of date: update it, then retry.") << str("Update download engine");
         QTest::newRow("no runtime")
             << str("ERROR: [youtube] dQw4w9WgXcQ: Requested format is not available. Use --list-formats for a list of "
                    "available formats")
@@ -386,6 +386,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
         QCOMPARE(wanted.size(), 1);
         mManager->engineUpdateStarted();
+        QCOMPARE(mPage->taskModel()->rowData(task)->details.value(0),
+                 str("It is tried again once the download engine is updated."));
         mManager->engineUpdateEnded(true);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
