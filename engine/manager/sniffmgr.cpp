@@ -202,6 +202,13 @@ bool SniffMgr::isEngineUpdating() const
     return mRetries->isEngineUpdating();
 }
 
+void SniffMgr::retryAfterEngineUpdate(const SniffTask *task)
+{
+    // Membership first: a task removed meanwhile is never read.
+    if (mDownloads->unfinished().contains(task) && task->mStatus == Failed)
+        mRetries->awaitEngineUpdate(task);
+}
+
 void SniffMgr::setJsRuntimeCheck(std::function<bool()> usable)
 {
     mRetries->setJsRuntimeCheck(std::move(usable));

@@ -71,6 +71,9 @@ public:
     // A failed task that is tried again once a new download engine is installed.
     bool awaitsEngineUpdate(const SniffTask *task) const;
     bool isEngineUpdating() const;
+    // The user asked for an engine update on behalf of this failed task: it runs again once a
+    // new engine is installed, whatever happened after earlier updates.
+    void retryAfterEngineUpdate(const SniffTask *task);
     // Whether yt-dlp has a JavaScript runtime it accepts: the engine manager knows, not us.
     void setJsRuntimeCheck(std::function<bool()> usable);
 

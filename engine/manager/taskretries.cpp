@@ -64,6 +64,13 @@ void TaskRetries::awaitEngine(const SniffTask *task, const FailureCause &cause)
         emit engineUpdateWanted();
 }
 
+void TaskRetries::awaitEngineUpdate(const SniffTask *task)
+{
+    mRetriedAfterUpdate.remove(task);
+    mAwaitingEngine.insert(task);
+    emit waitChanged(task);
+}
+
 void TaskRetries::engineUpdateStarted()
 {
     if (mEngineUpdating)

@@ -52,6 +52,8 @@ public:
     QList<const SniffTask *> engineUpdateEnded(bool installed);
     // The task was started again after an update: it is not tried again after another.
     void retriedAfterUpdate(const SniffTask *task) { mRetriedAfterUpdate.insert(task); }
+    // The user asked for an engine update for this failed task: it is tried again after it.
+    void awaitEngineUpdate(const SniffTask *task);
 
 signals:
     // When a task's wait begins or ends, and once a second while it lasts.

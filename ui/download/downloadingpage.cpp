@@ -359,17 +359,20 @@ void DownloadingPage::showFailureDetails(const SniffTask *task)
     const QString error = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
     auto *dialog = new FailureDetailsDlg(mgr->failureOf(task), error, sourcePageUrl(task->mUrl), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &FailureDetailsDlg::actionChosen, this, &DownloadingPage::runFailureAction);
+    // The task may be gone when the action is chosen: it is looked up again by the manager.
+    connect(dialog, &FailureDetailsDlg::actionChosen, this,
+            [this, task](FailureWords::Action action) { runFailureAction(task, action); });
     dialog->open();
 }
 
-void DownloadingPage::runFailureAction(FailureWords::Action action)
+void DownloadingPage::runFailureAction(const SniffTask *task, FailureWords::Action action)
 {
     switch (action) {
     case FailureWords::Action::TurnOnCookies:
         emit cookiesRequested();
         break;
     case FailureWords::Action::UpdateEngine:
+        mgr->retryAfterEngineUpdate(task);
         emit engineUpdateRequested();
         break;
     case FailureWords::Action::GetJsRuntime:
@@ -414,7 +417,7 @@ void DownloadingPage::onContextAction(ContextMenuTag tag, const QList<SniffTask 
         showFailureDetails(tasks.first());
         break;
     case TagFailureAction:
-        runFailureAction(FailureWords::actionOf(mgr->failureOf(tasks.first())));
+        runFailureAction(tasks.first(), FailureWords::actionOf(mgr->failureOf(tasks.first())));
         break;
     default:
         break;

@@ -87,7 +87,7 @@ private:
     void onMgrDeleteDownloadingTask(SniffTask *task);
     void deleteSelected();
     void addFailureActions(QMenu *menu, const SniffTask *task);
-    void runFailureAction(FailureWords::Action action);
+    void runFailureAction(const SniffTask *task, FailureWords::Action action);
 
     std::unique_ptr<DownloadTaskRows> rows;
     QTime lastPasteTime;

@@ -391,9 +391,20 @@ private slots:
         mManager->engineUpdateEnded(true);
         QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
-        // Failing again on the new engine, it is out of date no more than the site says.
+        // Failing again on the new engine, it is not tried after another update by itself...
         QCOMPARE(mPage->taskModel()->rowData(task)->details.value(0),
                  str("The download engine is out of date: update it, then retry."));
+        QVERIFY(!mManager->awaitsEngineUpdate(task));
+        // ...but when the user asks for the update on its behalf.
+        QSignalSpy update(mPage.get(), &DownloadingPage::engineUpdateRequested);
+        openMenuOn(task);
+        action(mPage->contextMenu(), TagFailureAction)->trigger();
+        QCOMPARE(update.size(), 1);
+        QVERIFY(mManager->awaitsEngineUpdate(task));
+        mManager->engineUpdateStarted();
+        mManager->engineUpdateEnded(true);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 3, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
     }
 
 private:
