@@ -1,18 +1,11 @@
 #include "engine/manager/retrypolicy.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
 
 const QList<int> kStandardWaits{30, 120, 480};
-
-// How yt-dlp, Python and the tool word a connection that broke off.
-const char *const kConnectionLost[] = {
-    "connection reset", "connection aborted", "connection broken", "remote end closed connection",
-    "incompleteread", "incomplete read", "timed out", "network is unreachable",
-};
 
 } // namespace
 
@@ -35,23 +28,18 @@ RetryPolicy RetryPolicy::fromEnvironment()
     return RetryPolicy(waits);
 }
 
-RetryPolicy::Reason RetryPolicy::classify(const QString &failure)
+RetryPolicy::Reason RetryPolicy::reasonOf(const FailureCause &cause)
 {
-    if (failure.contains(QLatin1String("HTTP Error 429"), Qt::CaseInsensitive)
-        || failure.contains(QLatin1String("Too Many Requests"), Qt::CaseInsensitive))
+    switch (cause.cause()) {
+    case FailureCause::TooManyRequests:
         return TooManyRequests;
-    if (failure.startsWith(QLatin1String("The download stalled")))
+    case FailureCause::Stalled:
         return Stalled;
-    // Any other answer of the server is its last word: a missing page does not come back.
-    static const QRegularExpression httpError(QStringLiteral("HTTP Error \\d{3}"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    if (httpError.match(failure).hasMatch())
+    case FailureCause::ConnectionLost:
+        return ConnectionLost;
+    default:
         return NoRetry;
-    for (const char *words : kConnectionLost) {
-        if (failure.contains(QLatin1String(words), Qt::CaseInsensitive))
-            return ConnectionLost;
     }
-    return NoRetry;
 }
 
 QString RetryPolicy::reasonText(Reason reason)

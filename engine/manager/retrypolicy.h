@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tasks/failurecause.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,8 +18,10 @@ public:
     // The standard waits, or those of TUNAVO_RETRY_WAITS ("1,1,1" seconds) when it is valid.
     static RetryPolicy fromEnvironment();
 
-    // What a failed run's exception text says about trying again.
-    static Reason classify(const QString &failure);
+    // What a failed run's cause says about trying again after a wait.
+    static Reason reasonOf(const FailureCause &cause);
+    // The same from the exception text, read by FailureCause's table.
+    static Reason classify(const QString &failure) { return reasonOf(FailureCause::classify(failure)); }
     // The reason as the Downloading page shows it, translated.
     static QString reasonText(Reason reason);
     // The wait before retry number `retry` (from 1), in ms.

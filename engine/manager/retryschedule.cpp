@@ -5,9 +5,9 @@ RetrySchedule::RetrySchedule(const RetryPolicy &policy)
 {
 }
 
-bool RetrySchedule::plan(const SniffTask *task, const QString &url, const QString &failure, qint64 now)
+bool RetrySchedule::plan(const SniffTask *task, const QString &url, const FailureCause &cause, qint64 now)
 {
-    const RetryPolicy::Reason reason = RetryPolicy::classify(failure);
+    const RetryPolicy::Reason reason = RetryPolicy::reasonOf(cause);
     Entry &entry = mTasks[task];
     if (reason == RetryPolicy::NoRetry || entry.retries >= RetryPolicy::kMaxRetries) {
         mTasks.remove(task);

@@ -16,9 +16,9 @@ class RetrySchedule
 public:
     explicit RetrySchedule(const RetryPolicy &policy = RetryPolicy());
 
-    // A run of the task ended with this failure: true when the task gets another try after its
+    // A run of the task ended with this cause: true when the task gets another try after its
     // wait. A refusal holds back the task's whole site for as long.
-    bool plan(const SniffTask *task, const QString &url, const QString &failure, qint64 now);
+    bool plan(const SniffTask *task, const QString &url, const FailureCause &cause, qint64 now);
     // The retry begins: it waits no more; the count stays until the task succeeds or fails.
     void started(const SniffTask *task);
     void forget(const SniffTask *task);

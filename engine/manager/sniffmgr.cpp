@@ -78,6 +78,7 @@ SniffMgr::SniffMgr(QObject *parent)
     , mThumbnails(new ThumbnailJobs(mDownloads, this))
 {
     connect(mRetries, &TaskRetries::waitChanged, this, &SniffMgr::retryWaitChanged);
+    connect(mRetries, &TaskRetries::engineUpdateWanted, this, &SniffMgr::engineUpdateWanted);
 
     connect(mDownloads, &TaskQueue::taskLeaving, this, &SniffMgr::mgrDeleteDownloadingTask);
     connect(mDownloads, &TaskQueue::taskMovedToFinished, this, &SniffMgr::mgrAddDownloadedTask);
@@ -184,6 +185,53 @@ void SniffMgr::startThumbJob(SniffTask *task)
 QString SniffMgr::retryWaitText(const SniffTask *task) const
 {
     return mRetries->waitText(task);
+}
+
+FailureCause SniffMgr::failureOf(const SniffTask *task) const
+{
+    return mRetries->causeOf(task);
+}
+
+bool SniffMgr::awaitsEngineUpdate(const SniffTask *task) const
+{
+    return mRetries->awaitsEngineUpdate(task);
+}
+
+bool SniffMgr::isEngineUpdating() const
+{
+    return mRetries->isEngineUpdating();
+}
+
+void SniffMgr::retryAfterEngineUpdate(const SniffTask *task)
+{
+    // Membership first: a task removed meanwhile is never read.
+    if (mDownloads->unfinished().contains(task) && task->mStatus == Failed)
+        mRetries->awaitEngineUpdate(task);
+}
+
+void SniffMgr::setJsRuntimeCheck(std::function<bool()> usable)
+{
+    mRetries->setJsRuntimeCheck(std::move(usable));
+}
+
+void SniffMgr::engineUpdateStarted()
+{
+    mRetries->engineUpdateStarted();
+}
+
+void SniffMgr::engineUpdateEnded(bool installed)
+{
+    const QList<const SniffTask *> due = mRetries->engineUpdateEnded(installed);
+    if (due.isEmpty())
+        return;
+    // Looked up in the list: a task removed meanwhile is never touched.
+    const QList<SniffTask *> tasks = mDownloads->unfinished().tasks();
+    for (SniffTask *task : tasks) {
+        if (task->mStatus != Failed || !due.contains(task))
+            continue;
+        mDownloads->resume(task);
+        mRetries->retriedAfterUpdate(task);
+    }
 }
 
 void SniffMgr::onOperatorFinished(SniffOperator *op)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/manager/taskqueue.h"
+#include "engine/tasks/failurecause.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 class SleepInhibitor;
 class SniffOperator;
@@ -63,6 +66,16 @@ public:
     void startThumbJob(SniffTask *task);
     // "Waiting to retry (reason) - m:ss" while the task waits to be tried again; else empty.
     QString retryWaitText(const SniffTask *task) const;
+    // Why the task's last run failed; the row's words and the action offered follow from it.
+    FailureCause failureOf(const SniffTask *task) const;
+    // A failed task that is tried again once a new download engine is installed.
+    bool awaitsEngineUpdate(const SniffTask *task) const;
+    bool isEngineUpdating() const;
+    // The user asked for an engine update on behalf of this failed task: it runs again once a
+    // new engine is installed, whatever happened after earlier updates.
+    void retryAfterEngineUpdate(const SniffTask *task);
+    // Whether yt-dlp has a JavaScript runtime it accepts: the engine manager knows, not us.
+    void setJsRuntimeCheck(std::function<bool()> usable);
 
     // Conversions.
     void addConvertTask(SniffTask *task);
@@ -106,10 +119,17 @@ signals:
     void mgrDeleteDownloadingTask_c(SniffTask *task);
     void mgrAddDownloadedTask(SniffTask *task);
     void mgrAddDownloadedTask_c(SniffTask *task);
-    // When a task's wait to retry begins or ends, and once a second while it lasts.
+    // When a task's wait to retry begins or ends, and once a second while it lasts; also when
+    // its wait for an engine update begins or ends.
     void retryWaitChanged(const SniffTask *task);
+    // A download failed because the engine is behind its site, and no update is under way.
+    void engineUpdateWanted();
 
 public slots:
+    // An update of the download engine began; failing downloads wait for its end.
+    void engineUpdateStarted();
+    // It ended; with a new engine installed, the downloads that waited start again, once.
+    void engineUpdateEnded(bool installed);
     void onOperatorFinished(SniffOperator *op);
     void onOperatorFinished_c(SniffOperator *op);
     void onThumbOperatorFinished(ThumbOperator *op);

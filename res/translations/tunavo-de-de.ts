@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>Möchten Sie die ausgewählten Download-Aufgaben wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Details...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>Die Download-Engine hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Fehlertext</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>FFmpeg fehlt: Installieren Sie das Paket ffmpeg.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>yt-dlp fehlt: Installieren Sie das Paket yt-dlp.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>Der Datenträger ist voll: Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>Der Datenträger ist voll: Geben Sie auf %1 Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>In den Download-Ordner kann nicht geschrieben werden: Wählen Sie in den Einstellungen einen anderen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>In %1 kann nicht geschrieben werden: Erlauben Sie es oder wählen Sie in den Einstellungen einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>Der Download wird nach dem Update der Download-Engine erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>Die Website verlangt einen angemeldeten Browser: Aktivieren Sie Cookies in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>Die Download-Engine ist veraltet: Aktualisieren Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>Die Download-Engine braucht eine JavaScript-Laufzeit: Holen Sie eine und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>In Ihrer Region nicht verfügbar; ein Proxy (Einstellungen) kann helfen.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>Das Medium ist privat, entfernt oder nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>Die Website hat zu viele Anfragen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>Der Download kommt nicht mehr voran.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>Die Verbindung ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>Die Website gibt dieses Medium nur an einen angemeldeten Browser heraus. Aktivieren Sie Cookies in den Einstellungen, wählen Sie den Browser, in dem Sie angemeldet sind, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>Die Website hat sich geändert, und die Download-Engine (yt-dlp) kommt damit nicht mehr zurecht. Aktualisieren Sie die Download-Engine; der Download wird danach erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>Die Download-Engine braucht für diese Website eine JavaScript-Laufzeit, und keine, die sie akzeptiert, ist installiert. Holen Sie eine im Dialog „Download-Engine“ und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>Das Medium ist in Ihrer Region nicht verfügbar. Es wird nicht von selbst erneut versucht; ein Proxy in einer anderen Region (Einstellungen) kann es erreichen.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>Das Medium ist privat, entfernt oder anderweitig nicht verfügbar. Es wird nicht von selbst erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>Die Website hat abgelehnt, weil zu viele Anfragen von diesem Computer kamen. Downloads von ihr warten eine Weile und werden erneut versucht; Cookies in den Einstellungen zu aktivieren kann helfen.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>Es wird nicht von selbst erneut versucht.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>Es wurde bereits mehrmals erneut versucht; versuchen Sie es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>Der Download ist fehlgeschlagen. Der Fehler unten nennt vielleicht den Grund.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Cookies aktivieren...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Download-Engine aktualisieren</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>JavaScript-Laufzeit holen</translation>
     </message>
 </context>
 <context>

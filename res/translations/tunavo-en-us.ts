@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>Are you sure you want to delete the selected downloading tasks?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Details...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Updates here do not change it.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>The download engine gave no reason.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Error text</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>FFmpeg is missing: install the ffmpeg package.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>yt-dlp is missing: install the yt-dlp package.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>The disk is full: free some space, then retry.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>The disk is full: free some space on %1, then retry.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>The download folder cannot be written: choose another in Preferences.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>%1 cannot be written: allow it or choose another folder in Preferences.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>It is tried again once the download engine is updated.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>The site asks for a signed-in browser: turn on cookies in Preferences.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>The download engine is out of date: update it, then retry.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>The download engine needs a JavaScript runtime: get one, then retry.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>Not available in your region; a proxy (Preferences) may help.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>The media is private, removed or unavailable.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>The site refused too many requests.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>The download stopped moving.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>The connection broke off.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>The media is private, removed or otherwise unavailable. It is not tried again by itself.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>It is not tried again by itself.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>It was tried again a few times; retry later.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>The download failed. The error below may tell why.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Turn on cookies...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Update download engine</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Get JavaScript runtime</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>¿Seguro que quieres eliminar las tareas de descarga seleccionadas?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Detalles...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>El motor de descarga no indicó ningún motivo.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Texto del error</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>Falta FFmpeg: instale el paquete ffmpeg.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>Falta yt-dlp: instale el paquete yt-dlp.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>El disco está lleno: libere espacio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>El disco está lleno: libere espacio en %1 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>No se puede escribir en la carpeta de descargas: elija otra en Preferencias.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>No se puede escribir en %1: permita la escritura o elija otra carpeta en Preferencias.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>Se volverá a intentar cuando se actualice el motor de descarga.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>El sitio pide un navegador con la sesión iniciada: active las cookies en Preferencias.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>El motor de descarga está desactualizado: actualícelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>El motor de descarga necesita un entorno de JavaScript: obtenga uno y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>No disponible en su región; un proxy (Preferencias) puede ayudar.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>El contenido es privado, se ha eliminado o no está disponible.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>El sitio ha rechazado demasiadas solicitudes.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>La descarga dejó de avanzar.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>Se interrumpió la conexión.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>El sitio solo entrega este contenido a un navegador con la sesión iniciada. Active las cookies en Preferencias y elija el navegador en el que ha iniciado sesión; después, vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>El sitio ha cambiado y el motor de descarga (yt-dlp) ya no lo sigue. Actualice el motor de descarga; después se volverá a intentar la descarga.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>El motor de descarga necesita un entorno de JavaScript para este sitio y no hay instalado ninguno que acepte. Obtenga uno en el cuadro Motor de descarga y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>El contenido no está disponible en su región. No se volverá a intentar automáticamente; un proxy en otra región (Preferencias) puede acceder a él.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>El contenido es privado, se ha eliminado o no está disponible por otro motivo. No se volverá a intentar automáticamente.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>El sitio ha rechazado la descarga porque llegaron demasiadas solicitudes desde este equipo. Las descargas de ese sitio esperan un tiempo y se vuelven a intentar; activar las cookies en Preferencias puede ayudar.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>No se volverá a intentar automáticamente.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>Ya se ha intentado varias veces; vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>La descarga ha fallado. El error de abajo puede indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Activar cookies...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Actualizar el motor de descarga</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obtener un entorno de JavaScript</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>Voulez-vous vraiment supprimer les tâches de téléchargement sélectionnées ?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Détails...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>Le moteur de téléchargement n&apos;a donné aucune raison.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Texte de l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>FFmpeg est absent : installez le paquet ffmpeg.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>yt-dlp est absent : installez le paquet yt-dlp.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>Le disque est plein : libérez de l&apos;espace, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>Le disque est plein : libérez de l&apos;espace sur %1, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de téléchargement : choisissez-en un autre dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>Impossible d&apos;écrire dans %1 : autorisez l&apos;écriture ou choisissez un autre dossier dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>Le téléchargement sera relancé après la mise à jour du moteur de téléchargement.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>Le site exige un navigateur connecté : activez les cookies dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>Le moteur de téléchargement est obsolète : mettez-le à jour, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>Le moteur de téléchargement a besoin d&apos;un moteur JavaScript : obtenez-en un, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>Indisponible dans votre région ; un proxy (Préférences) peut aider.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>Le média est privé, supprimé ou indisponible.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>Le site a refusé trop de requêtes.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>Le téléchargement n&apos;avance plus.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>La connexion a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>Le site ne fournit ce média qu&apos;à un navigateur connecté. Activez les cookies dans les Préférences et choisissez le navigateur avec lequel vous êtes connecté, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>Le site a changé et le moteur de téléchargement (yt-dlp) ne le suit plus. Mettez à jour le moteur de téléchargement ; le téléchargement sera ensuite relancé.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>Le moteur de téléchargement a besoin d&apos;un moteur JavaScript pour ce site, et aucun qu&apos;il accepte n&apos;est installé. Obtenez-en un dans la fenêtre Moteur de téléchargement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>Le média n&apos;est pas disponible dans votre région. Il n&apos;est pas relancé automatiquement ; un proxy situé dans une autre région (Préférences) peut y accéder.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>Le média est privé, supprimé ou indisponible pour une autre raison. Il n&apos;est pas relancé automatiquement.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>Le site a refusé car trop de requêtes provenaient de cet ordinateur. Les téléchargements depuis ce site attendent un moment puis sont relancés ; activer les cookies dans les Préférences peut aider.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>Il n&apos;est pas relancé automatiquement.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>Il a déjà été relancé plusieurs fois ; réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>Le téléchargement a échoué. L&apos;erreur ci-dessous peut en indiquer la raison.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Activer les cookies...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Mettre à jour le moteur de téléchargement</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obtenir un moteur JavaScript</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>Vuoi davvero eliminare le attività di download selezionate?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Dettagli...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>Il motore di download non ha indicato alcun motivo.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Testo dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>FFmpeg non è presente: installa il pacchetto ffmpeg.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>yt-dlp non è presente: installa il pacchetto yt-dlp.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>Il disco è pieno: libera un po&apos; di spazio, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>Il disco è pieno: libera un po&apos; di spazio su %1, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>Impossibile scrivere nella cartella di download: scegline un&apos;altra nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>Impossibile scrivere in %1: consenti la scrittura o scegli un&apos;altra cartella nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>Verrà riprovato dopo l&apos;aggiornamento del motore di download.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>Il sito richiede un browser con accesso effettuato: attiva i cookie nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>Il motore di download non è aggiornato: aggiornalo, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>Il motore di download richiede un runtime JavaScript: ottienine uno, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>Non disponibile nella tua regione; un proxy (Impostazioni) potrebbe aiutare.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>Il contenuto è privato, rimosso o non disponibile.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>Il sito ha rifiutato troppe richieste.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>Il download si è bloccato.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>La connessione si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>Il sito fornisce questo contenuto solo a un browser con accesso effettuato. Attiva i cookie nelle Impostazioni e scegli il browser con cui hai effettuato l&apos;accesso, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>Il sito è cambiato e il motore di download (yt-dlp) non lo segue più. Aggiorna il motore di download; il download verrà poi riprovato.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>Il motore di download richiede un runtime JavaScript per questo sito e non ne è installato nessuno che accetti. Ottienine uno nella finestra Motore di download, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>Il contenuto non è disponibile nella tua regione. Non verrà riprovato automaticamente; un proxy in un&apos;altra regione (Impostazioni) potrebbe raggiungerlo.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>Il contenuto è privato, rimosso o comunque non disponibile. Non verrà riprovato automaticamente.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>Il sito ha rifiutato perché da questo computer sono arrivate troppe richieste. I download da questo sito attendono un po&apos; e vengono riprovati; attivare i cookie nelle Impostazioni può aiutare.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>Non verrà riprovato automaticamente.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>È stato riprovato alcune volte; riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>Il download non è riuscito. L&apos;errore qui sotto potrebbe spiegarne il motivo.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Attiva i cookie...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Aggiorna il motore di download</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Ottieni un runtime JavaScript</translation>
     </message>
 </context>
 <context>

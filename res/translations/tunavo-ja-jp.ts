@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>選択したダウンロードタスクを削除してもよろしいですか？</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>詳細...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Updates here do not change it.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>ダウンロードエンジンは理由を示しませんでした。</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>エラーの内容</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>FFmpeg がありません: ffmpeg パッケージをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>yt-dlp がありません: yt-dlp パッケージをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>ディスクがいっぱいです: 空き容量を確保してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>ディスクがいっぱいです: %1 の空き容量を確保してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>ダウンロードフォルダーに書き込めません: 設定で別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>%1 に書き込めません: 書き込みを許可するか、設定で別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>ダウンロードエンジンの更新後に再試行されます。</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>このサイトはログイン済みのブラウザーを求めています: 設定で Cookie を有効にしてください。</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>ダウンロードエンジンが古くなっています: 更新してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>ダウンロードエンジンには JavaScript ランタイムが必要です: 入手してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>お住まいの地域では利用できません。プロキシ（設定）が役立つ場合があります。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>このメディアは非公開、削除済み、または利用できません。</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>サイトがリクエストの多さを理由に拒否しました。</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>ダウンロードが進まなくなりました。</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>このサイトはログイン済みのブラウザーにのみこのメディアを提供します。設定で Cookie を有効にし、ログインしているブラウザーを選んでから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>サイトが変更され、ダウンロードエンジン（yt-dlp）が対応できなくなりました。ダウンロードエンジンを更新してください。その後ダウンロードが再試行されます。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>このサイトにはダウンロードエンジンが JavaScript ランタイムを必要としますが、対応するものがインストールされていません。「ダウンロードエンジン」ダイアログで入手してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>このメディアはお住まいの地域では利用できません。自動では再試行されません。別の地域のプロキシ（設定）なら届く場合があります。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>このメディアは非公開、削除済み、またはその他の理由で利用できません。自動では再試行されません。</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>このコンピューターからのリクエストが多すぎるため、サイトに拒否されました。このサイトからのダウンロードはしばらく待ってから再試行されます。設定で Cookie を有効にすると改善する場合があります。</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>自動では再試行されません。</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>すでに何度か再試行しました。しばらくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>ダウンロードに失敗しました。下のエラーに原因が示されている場合があります。</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Cookie を有効にする...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>ダウンロードエンジンを更新</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>JavaScript ランタイムを入手</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>Tem a certeza de que pretende eliminar as tarefas de transferência selecionadas?</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>Detalhes...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>O motor de transferência não indicou nenhum motivo.</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>Texto do erro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>O FFmpeg não está instalado: instale o pacote ffmpeg.</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>O yt-dlp não está instalado: instale o pacote yt-dlp.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>O disco está cheio: liberte algum espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>O disco está cheio: liberte algum espaço em %1 e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>Não é possível escrever na pasta de transferências: escolha outra nas Definições.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>Não é possível escrever em %1: permita a escrita ou escolha outra pasta nas Definições.</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>Será tentado novamente depois de o motor de transferência ser atualizado.</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>O site exige um navegador com sessão iniciada: ative os cookies nas Definições.</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>O motor de transferência está desatualizado: atualize-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>O motor de transferência precisa de um ambiente JavaScript: obtenha um e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>Indisponível na sua região; um proxy (Definições) pode ajudar.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>O conteúdo é privado, foi removido ou está indisponível.</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>O site recusou demasiados pedidos.</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>A transferência deixou de avançar.</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>A ligação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>O site só disponibiliza este conteúdo a um navegador com sessão iniciada. Ative os cookies nas Definições e escolha o navegador em que tem sessão iniciada; depois, tente novamente.</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>O site mudou e o motor de transferência (yt-dlp) deixou de o acompanhar. Atualize o motor de transferência; a transferência será depois tentada novamente.</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>O motor de transferência precisa de um ambiente JavaScript para este site e não está instalado nenhum que aceite. Obtenha um na janela Motor de transferência e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>O conteúdo não está disponível na sua região. Não será tentado novamente de forma automática; um proxy noutra região (Definições) poderá alcançá-lo.</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>O conteúdo é privado, foi removido ou está indisponível por outro motivo. Não será tentado novamente de forma automática.</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>O site recusou porque chegaram demasiados pedidos deste computador. As transferências desse site aguardam algum tempo e são tentadas novamente; ativar os cookies nas Definições pode ajudar.</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>Não será tentado novamente de forma automática.</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>Já foi tentado várias vezes; tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>A transferência falhou. O erro abaixo pode indicar o motivo.</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>Ativar cookies...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>Atualizar o motor de transferência</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>Obter um ambiente JavaScript</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>确定要删除选中的下载任务吗？</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>详细信息...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Updates here do not change it.</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>下载引擎未给出原因。</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>缺少 FFmpeg：请安装 ffmpeg 软件包。</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>缺少 yt-dlp：请安装 yt-dlp 软件包。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>磁盘已满：请释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>磁盘已满：请在 %1 上释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>无法写入下载文件夹：请在设置中选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>无法写入 %1：请允许写入，或在设置中选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>下载引擎更新后将自动重试。</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>该网站要求已登录的浏览器：请在设置中启用 Cookie。</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>下载引擎已过时：请更新后重试。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>下载引擎需要 JavaScript 运行时：请获取后重试。</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>在您所在的地区不可用；使用代理（设置）可能会有帮助。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>该媒体为私有、已被删除或不可用。</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>该网站拒绝了过多的请求。</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>下载停滞不前。</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>连接已中断。</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>该网站只向已登录的浏览器提供此媒体。请在设置中启用 Cookie 并选择您已登录的浏览器，然后重试。</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>该网站已更改，下载引擎（yt-dlp）已无法适配。请更新下载引擎，之后将重试下载。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>下载引擎需要 JavaScript 运行时才能处理此网站，但未安装它可接受的运行时。请在“下载引擎”对话框中获取一个，然后重试。</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>该媒体在您所在的地区不可用。不会自动重试；使用其他地区的代理（设置）可能可以访问。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>该媒体为私有、已被删除或因其他原因不可用。不会自动重试。</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>由于来自此计算机的请求过多，该网站拒绝了请求。来自该网站的下载会等待一段时间后重试；在设置中启用 Cookie 可能会有帮助。</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>不会自动重试。</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>已自动重试数次；请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>下载失败。下面的错误信息可能说明了原因。</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>启用 Cookie...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>更新下载引擎</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>获取 JavaScript 运行时</translation>
     </message>
 </context>
 <context>

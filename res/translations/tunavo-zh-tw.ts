@@ -542,6 +542,10 @@
         <source>Are you sure to delete the downloading tasks which you select?</source>
         <translation>確定要刪除選取的下載任務嗎？</translation>
     </message>
+    <message>
+        <source>Details...</source>
+        <translation>詳細資訊...</translation>
+    </message>
 </context>
 <context>
     <name>EngineChannelRow</name>
@@ -680,6 +684,140 @@ Updates here do not change it.</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>FailureDetailsDlg</name>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細資訊</translation>
+    </message>
+    <message>
+        <source>The download engine gave no reason.</source>
+        <translation>下載引擎未提供原因。</translation>
+    </message>
+    <message>
+        <source>Error text</source>
+        <translation>錯誤訊息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>FailureWords</name>
+    <message>
+        <source>FFmpeg is missing: install the ffmpeg package.</source>
+        <translation>缺少 FFmpeg：請安裝 ffmpeg 套件。</translation>
+    </message>
+    <message>
+        <source>yt-dlp is missing: install the yt-dlp package.</source>
+        <translation>缺少 yt-dlp：請安裝 yt-dlp 套件。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space, then retry.</source>
+        <translation>磁碟已滿：請釋放一些空間後重試。</translation>
+    </message>
+    <message>
+        <source>The disk is full: free some space on %1, then retry.</source>
+        <translation>磁碟已滿：請在 %1 上釋放一些空間後重試。</translation>
+    </message>
+    <message>
+        <source>The download folder cannot be written: choose another in Preferences.</source>
+        <translation>無法寫入下載資料夾：請在設定中選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: allow it or choose another folder in Preferences.</source>
+        <translation>無法寫入 %1：請允許寫入，或在設定中選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>It is tried again once the download engine is updated.</source>
+        <translation>下載引擎更新後將自動重試。</translation>
+    </message>
+    <message>
+        <source>The site asks for a signed-in browser: turn on cookies in Preferences.</source>
+        <translation>該網站要求已登入的瀏覽器：請在設定中啟用 Cookie。</translation>
+    </message>
+    <message>
+        <source>The download engine is out of date: update it, then retry.</source>
+        <translation>下載引擎已過時：請更新後重試。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime: get one, then retry.</source>
+        <translation>下載引擎需要 JavaScript 執行環境：請取得後重試。</translation>
+    </message>
+    <message>
+        <source>Not available in your region; a proxy (Preferences) may help.</source>
+        <translation>在您所在的地區無法使用；使用代理伺服器（設定）可能會有幫助。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or unavailable.</source>
+        <translation>該媒體為私人、已被移除或無法使用。</translation>
+    </message>
+    <message>
+        <source>The site refused too many requests.</source>
+        <translation>該網站拒絕了過多的請求。</translation>
+    </message>
+    <message>
+        <source>The download stopped moving.</source>
+        <translation>下載停滯不前。</translation>
+    </message>
+    <message>
+        <source>The connection broke off.</source>
+        <translation>連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The site lets only a signed-in browser have this media. Turn on cookies in Preferences and choose the browser you are signed in with, then retry.</source>
+        <translation>該網站只向已登入的瀏覽器提供此媒體。請在設定中啟用 Cookie 並選擇您已登入的瀏覽器，然後重試。</translation>
+    </message>
+    <message>
+        <source>The site changed, and the download engine (yt-dlp) no longer follows it. Update the download engine; the download is then tried again.</source>
+        <translation>該網站已變更，下載引擎（yt-dlp）已無法配合。請更新下載引擎，之後將重試下載。</translation>
+    </message>
+    <message>
+        <source>The download engine needs a JavaScript runtime for this site, and none that it accepts is installed. Get one in the Download engine dialog, then retry.</source>
+        <translation>下載引擎需要 JavaScript 執行環境才能處理此網站，但未安裝它可接受的執行環境。請在「下載引擎」對話框中取得一個，然後重試。</translation>
+    </message>
+    <message>
+        <source>The media is not available in your region. It is not tried again by itself; a proxy in another region (Preferences) may reach it.</source>
+        <translation>該媒體在您所在的地區無法使用。不會自動重試；使用其他地區的代理伺服器（設定）可能可以存取。</translation>
+    </message>
+    <message>
+        <source>The media is private, removed or otherwise unavailable. It is not tried again by itself.</source>
+        <translation>該媒體為私人、已被移除或因其他原因無法使用。不會自動重試。</translation>
+    </message>
+    <message>
+        <source>The site refused because too many requests came from this computer. Downloads from it wait a while and are tried again; turning on cookies in Preferences may help.</source>
+        <translation>由於來自此電腦的請求過多，該網站拒絕了請求。來自該網站的下載會等待一段時間後重試；在設定中啟用 Cookie 可能會有幫助。</translation>
+    </message>
+    <message>
+        <source>It is not tried again by itself.</source>
+        <translation>不會自動重試。</translation>
+    </message>
+    <message>
+        <source>It was tried again a few times; retry later.</source>
+        <translation>已自動重試數次；請稍後再試。</translation>
+    </message>
+    <message>
+        <source>The download failed. The error below may tell why.</source>
+        <translation>下載失敗。下面的錯誤訊息可能說明了原因。</translation>
+    </message>
+    <message>
+        <source>Turn on cookies...</source>
+        <translation>啟用 Cookie...</translation>
+    </message>
+    <message>
+        <source>Update download engine</source>
+        <translation>更新下載引擎</translation>
+    </message>
+    <message>
+        <source>Get JavaScript runtime</source>
+        <translation>取得 JavaScript 執行環境</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 #include "tests/common/testenvironment.h"
 
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <memory>
@@ -168,6 +170,59 @@ private slots:
         QCOMPARE(resuming.downloadingTasks().at(1)->mStatus, int(Downloading));
         resuming.pauseAllDownloads();
         QSettings().setValue(kDownload_ResumeOnStartup, false);
+    }
+
+    // yt-dlp's own words for a refusal reach their cause and its retry rule.
+    void realFailuresReachTheirCause_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<bool>("awaitsUpdate");
+        QTest::newRow("403") << QStringLiteral("/status/403") << int(FailureCause::EngineOutdated) << true;
+        QTest::newRow("404") << QStringLiteral("/status/404") << int(FailureCause::Unknown) << false;
+    }
+
+    void realFailuresReachTheirCause()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, cause);
+        QFETCH(bool, awaitsUpdate);
+        SniffTask *task = mManager->createTask(mServer.url(path), {}, 0);
+        mManager->addDownloadTask(task);
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QSignalSpy wanted(mManager.get(), &SniffMgr::engineUpdateWanted);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 120000);
+        const QString error = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
+        QVERIFY2(int(mManager->failureOf(task).cause()) == cause, qPrintable(error));
+        QCOMPARE(mManager->awaitsEngineUpdate(task), awaitsUpdate);
+        QCOMPARE(wanted.size(), awaitsUpdate ? 1 : 0);
+        QCOMPARE(started.size(), 1);
+        mManager->removeDownloadingTask(task);
+    }
+
+    // Without FFmpeg the tool says so, and the download is a local problem left alone.
+    void withoutFfmpegTheCauseIsLocal()
+    {
+        QVERIFY2(!QFileInfo::exists(appDir() + QLatin1String("/ffmpeg")), "the test needs FFmpeg from PATH only");
+        QTemporaryDir bin;
+        for (const char *program : {"python3", "yt-dlp"}) {
+            const QString found = QStandardPaths::findExecutable(QLatin1String(program));
+            QVERIFY2(!found.isEmpty(), program);
+            QVERIFY(QFile::link(found, bin.filePath(QLatin1String(program))));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        SniffTask *task = mManager->createTask(mServer.url(QStringLiteral("/media/noffmpeg.mp3?seconds=2")), {}, 0);
+        mManager->addDownloadTask(task);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 120000);
+        qputenv("PATH", path);
+        const FailureCause found = mManager->failureOf(task);
+        QCOMPARE(int(found.cause()), int(FailureCause::LocalProblem));
+        QCOMPARE(int(found.local()), int(FailureCause::Local::FfmpegMissing));
+        QVERIFY(found.isPermanent());
+        mManager->removeDownloadingTask(task);
     }
 
 private:

@@ -33,6 +33,14 @@ private slots:
         script(QStringLiteral("stall"), "The download stalled: less than 10 KB arrived in 30 s.");
         script(QStringLiteral("reset"), "ERROR: Unable to download webpage: [Errno 104] Connection reset by peer");
         script(QStringLiteral("missing"), "ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found");
+        script(QStringLiteral("outdated"), "ERROR: unable to download video data: HTTP Error 403: Forbidden");
+        script(QStringLiteral("bot"), "ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you\u2019re not a bot. Use "
+                                      "--cookies-from-browser or --cookies for the authentication.");
+        script(QStringLiteral("private"), "ERROR: [youtube] yYr8Q0Y5Jbk: Private video. Sign in if you've been granted "
+                                          "access to this video. Use --cookies-from-browser or --cookies for the authentication.");
+        script(QStringLiteral("format"), "ERROR: [youtube] dQw4w9WgXcQ: Requested format is not available. Use "
+                                         "--list-formats for a list of available formats");
+        script(QStringLiteral("noffmpeg"), "FFmpeg was not found.");
         QFile ok(mScripts + QLatin1String("/ok"));
         QVERIFY(ok.open(QIODevice::WriteOnly));
         ok.write("param\nfinish Tune.mp3\n");
@@ -150,6 +158,105 @@ private slots:
         mManager->resumeTask(task);
         QCOMPARE(task->mStatus, int(Downloading));
         mManager->pauseAllDownloads();
+    }
+
+    // What only the user can mend is left alone, also while an engine update is under way.
+    void permanentCausesAreNeverRetried_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("sign in") << QStringLiteral("bot") << int(FailureCause::SignInRequired);
+        QTest::newRow("unavailable") << QStringLiteral("private") << int(FailureCause::Unavailable);
+        QTest::newRow("no runtime") << QStringLiteral("format") << int(FailureCause::NoJsRuntime);
+        QTest::newRow("local") << QStringLiteral("noffmpeg") << int(FailureCause::LocalProblem);
+    }
+
+    void permanentCausesAreNeverRetried()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(int, cause);
+        mManager->setJsRuntimeCheck([] { return false; });
+        SniffTask *task = add(QStringLiteral("a.test"), scenario);
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QSignalSpy wanted(mManager.get(), &SniffMgr::engineUpdateWanted);
+        mManager->engineUpdateStarted();
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QCOMPARE(int(mManager->failureOf(task).cause()), cause);
+        QVERIFY(!mManager->awaitsEngineUpdate(task));
+        QCOMPARE(mManager->retryWaitText(task), QString());
+        mManager->engineUpdateEnded(true);
+        QCOMPARE(task->mStatus, int(Failed));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(wanted.size(), 0);
+    }
+
+    // A run that failed because the engine is behind the site, or failed while the engine was
+    // being updated, starts again once a new engine is in place; once only.
+    void failuresWaitForTheEngineUpdate_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<bool>("updateFirst"); // the update began before the run failed
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("awaits");
+        QTest::addColumn<int>("wanted"); // engineUpdateWanted signals
+        QTest::addColumn<int>("runs");
+        QTest::newRow("outdated, update then started") << QStringLiteral("outdated") << false << true << true << 1 << 2;
+        QTest::newRow("outdated, during the update") << QStringLiteral("outdated") << true << true << true << 0 << 2;
+        QTest::newRow("outdated, nothing newer") << QStringLiteral("outdated") << false << false << true << 1 << 1;
+        QTest::newRow("other failure, during the update") << QStringLiteral("missing") << true << true << true << 0 << 2;
+        QTest::newRow("other failure, no update") << QStringLiteral("missing") << false << true << false << 0 << 1;
+    }
+
+    void failuresWaitForTheEngineUpdate()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(bool, updateFirst);
+        QFETCH(bool, installed);
+        QFETCH(bool, awaits);
+        QFETCH(int, wanted);
+        QFETCH(int, runs);
+        SniffTask *task = add(QStringLiteral("a.test"), scenario);
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QSignalSpy wantedSpy(mManager.get(), &SniffMgr::engineUpdateWanted);
+        if (updateFirst)
+            mManager->engineUpdateStarted();
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QCOMPARE(mManager->awaitsEngineUpdate(task), awaits);
+        QCOMPARE(wantedSpy.size(), wanted);
+
+        if (!updateFirst)
+            mManager->engineUpdateStarted();
+        mManager->engineUpdateEnded(installed);
+        QVERIFY(!mManager->awaitsEngineUpdate(task));
+        if (runs == 1) {
+            QCOMPARE(task->mStatus, int(Failed));
+            QCOMPARE(started.size(), 1);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        // The same failure on the new engine is not the old engine's: no third run.
+        QVERIFY(!mManager->awaitsEngineUpdate(task));
+        mManager->engineUpdateStarted();
+        mManager->engineUpdateEnded(true);
+        QCOMPARE(task->mStatus, int(Failed));
+        QCOMPARE(started.size(), 2);
+    }
+
+    // A task removed while it waits for the update is never touched when the update ends.
+    void aRemovedTaskIsNotRetriedAfterTheUpdate()
+    {
+        QPointer<SniffTask> task = add(QStringLiteral("a.test"), QStringLiteral("outdated"));
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QVERIFY(mManager->awaitsEngineUpdate(task));
+        mManager->removeDownloadingTask(task);
+        QTRY_VERIFY(task.isNull());
+        mManager->engineUpdateStarted();
+        mManager->engineUpdateEnded(true);
+        QCOMPARE(mManager->runningDownloads(), 0);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "sdk/log/applog.h"
 #include "ui/download/downloadrowpainter.h"
 #include "ui/download/downloadtaskrows.h"
+#include "ui/download/failuredetailsdlg.h"
 #include "ui/download/playlistconfirmdlg.h"
 #include "ui/download/sourceurl.h"
 #include "ui/widgets/contextmenutag.h"
@@ -70,7 +71,7 @@ DownloadingPage::~DownloadingPage() = default;
 void DownloadingPage::createUi()
 {
     setUpList(std::make_unique<DownloadRowPainter>());
-    rows = std::make_unique<DownloadTaskRows>(mModel);
+    rows = std::make_unique<DownloadTaskRows>(mModel, mgr);
     list->setAccessibleName(tr("Downloading"));
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DownloadingPage::onItemSelectionChanged);
@@ -84,8 +85,10 @@ void DownloadingPage::attachManager()
     connect(mgr, &SniffMgr::mgrDeleteDownloadingTask, this, &DownloadingPage::onMgrDeleteDownloadingTask);
     // The manager's one timer ticks only while some task waits to retry.
     connect(mgr, &SniffMgr::retryWaitChanged, this, [this](const SniffTask *task) {
-        if (mModel->contains(task))
-            rows->showRetryWait(task, mgr->retryWaitText(task));
+        if (!mModel->contains(task))
+            return;
+        rows->showRetryWait(task, mgr->retryWaitText(task));
+        rows->showCause(task); // a failed task's wait for an engine update began or ended
     });
     loadTasks();
 }
@@ -330,7 +333,54 @@ QMenu *DownloadingPage::buildContextMenu(const SniffTask *task)
     menu->addSeparator();
     add(tr("Copy URL"), TagCopyUrl);
     add(tr("Go to Source Page"), TagGoToSource);
+    if (task->mStatus == Failed)
+        addFailureActions(menu, task);
     return menu;
+}
+
+// First in the menu: after a failure, what to do about it is what the user came for.
+void DownloadingPage::addFailureActions(QMenu *menu, const SniffTask *task)
+{
+    QAction *first = menu->actions().value(0);
+    const FailureWords::Action action = FailureWords::actionOf(mgr->failureOf(task));
+    QList<QAction *> added;
+    if (action != FailureWords::Action::None)
+        added += addMenuAction(menu, FailureWords::actionText(action), TagFailureAction);
+    added += addMenuAction(menu, tr("Details..."), TagFailureDetails);
+    for (QAction *entry : added) {
+        menu->removeAction(entry);
+        menu->insertAction(first, entry);
+    }
+    menu->insertSeparator(first);
+}
+
+void DownloadingPage::showFailureDetails(const SniffTask *task)
+{
+    const QString error = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("exception")).toString();
+    auto *dialog = new FailureDetailsDlg(mgr->failureOf(task), error, sourcePageUrl(task->mUrl), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The task may be gone when the action is chosen: it is looked up again by the manager.
+    connect(dialog, &FailureDetailsDlg::actionChosen, this,
+            [this, task](FailureWords::Action action) { runFailureAction(task, action); });
+    dialog->open();
+}
+
+void DownloadingPage::runFailureAction(const SniffTask *task, FailureWords::Action action)
+{
+    switch (action) {
+    case FailureWords::Action::TurnOnCookies:
+        emit cookiesRequested();
+        break;
+    case FailureWords::Action::UpdateEngine:
+        mgr->retryAfterEngineUpdate(task);
+        emit engineUpdateRequested();
+        break;
+    case FailureWords::Action::GetJsRuntime:
+        emit jsRuntimeRequested();
+        break;
+    case FailureWords::Action::None:
+        break;
+    }
 }
 
 void DownloadingPage::onContextAction(ContextMenuTag tag, const QList<SniffTask *> &tasks)
@@ -362,6 +412,12 @@ void DownloadingPage::onContextAction(ContextMenuTag tag, const QList<SniffTask 
     }
     case TagGoToSource:
         QDesktopServices::openUrl(sourcePageAddress(tasks.first()->mUrl));
+        break;
+    case TagFailureDetails:
+        showFailureDetails(tasks.first());
+        break;
+    case TagFailureAction:
+        runFailureAction(tasks.first(), FailureWords::actionOf(mgr->failureOf(tasks.first())));
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/download/failurewords.h"
 #include "ui/widgets/taskpage.h"
 
 #include <QMap>
@@ -43,9 +44,17 @@ public slots:
     virtual void onClickedDeleteAll();
     void performSchedule();
 
+    // Opens "Details" of a failed task: the cause, the full error text and the cause's action.
+    void showFailureDetails(const SniffTask *task);
+
 signals:
     void selectionChanged(bool hasSelection);
     void sig_refreshTopButtons(bool bs);
+    // A failed download's action, for the window to carry out: open Preferences at the cookie
+    // option, update the download engine, or open the "Download engine" dialog for a runtime.
+    void cookiesRequested();
+    void engineUpdateRequested();
+    void jsRuntimeRequested();
 
 protected:
     // The clock of the paste guard; tests move it.
@@ -77,6 +86,8 @@ private:
     void onRowButton(SniffTask *task, int id);
     void onMgrDeleteDownloadingTask(SniffTask *task);
     void deleteSelected();
+    void addFailureActions(QMenu *menu, const SniffTask *task);
+    void runFailureAction(const SniffTask *task, FailureWords::Action action);
 
     std::unique_ptr<DownloadTaskRows> rows;
     QTime lastPasteTime;

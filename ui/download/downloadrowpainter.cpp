@@ -49,9 +49,14 @@ void DownloadRowPainter::paintRow(QPainter *painter, const QRect &rect, const Ta
     paintText(painter, title, row.title, fontOfPointSize(10), QColor(QStringLiteral("#333333")),
               Qt::AlignLeft | Qt::AlignVCenter);
     const QRect bar(left, bottom - 5, right - left, 5);
-    const QRect status(left, bar.top() - 20, right - left, 18);
+    // A failed row has no bar: its cause takes the bar's place, under the status line.
+    const QString cause = row.details.value(0);
+    const QRect status(left, bar.top() - (cause.isEmpty() ? 20 : 30), right - left, 18);
     paintText(painter, status, row.status, fontOfPointSize(9), QColor(QStringLiteral("#888888")),
               Qt::AlignLeft | Qt::AlignVCenter);
+    if (!cause.isEmpty())
+        paintText(painter, QRect(left, status.bottom() + 1, right - left, 18), cause, fontOfPointSize(9),
+                  QColor(QStringLiteral("#B0413E")), Qt::AlignLeft | Qt::AlignVCenter);
     if (row.progressVisible)
         paintProgress(painter, bar, row.progress, row.busy, state.busyFrame);
 }

@@ -1,14 +1,17 @@
 #include "ui/download/downloadtaskrows.h"
 
+#include "engine/manager/sniffmgr.h"
 #include "engine/tasks/snifftask.h"
 #include "engine/tasks/toolmessage.h"
+#include "ui/download/failurewords.h"
 #include "ui/widgets/recordtexts.h"
 #include "ui/widgets/tasklistmodel.h"
 
 #include <QDebug>
 
-DownloadTaskRows::DownloadTaskRows(TaskListModel *model)
+DownloadTaskRows::DownloadTaskRows(TaskListModel *model, const SniffMgr *mgr)
     : mModel(model)
+    , mMgr(mgr)
 {
 }
 
@@ -29,6 +32,7 @@ void DownloadTaskRows::initRow(const SniffTask *task)
 void DownloadTaskRows::refreshState(const SniffTask *task)
 {
     mModel->setTitle(task, titleOf(task));
+    showCause(task);
     switch (task->mStatus) {
     case Waiting:
         mModel->setStatusText(task, tr("Waiting"));
@@ -44,8 +48,7 @@ void DownloadTaskRows::refreshState(const SniffTask *task)
         break;
     }
     case Failed:
-        mModel->setStatusText(task, tr("Failed to download. Please try again later."));
-        hideIdleBar(task, true);
+        showFailed(task);
         break;
     default:
         break;
@@ -55,6 +58,7 @@ void DownloadTaskRows::refreshState(const SniffTask *task)
 
 void DownloadTaskRows::showStarted(const SniffTask *task)
 {
+    mModel->setDetails(task, {});
     hideIdleBar(task, false);
     mModel->setBusy(task, true);
     mModel->setStatusText(task, tr("Analyzing..."));
@@ -102,15 +106,33 @@ void DownloadTaskRows::showFinished(const SniffTask *task)
         mModel->setBusy(task, false);
         mModel->setProgress(task, TaskListModel::kProgressMaximum);
     } else {
-        if (ToolMessage(task->mFinishedInfo).errorCode() == 429)
-            mModel->setStatusText(task, tr("Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome."));
-        else
-            mModel->setStatusText(task, tr("Failed to download. Please try again later."));
         mModel->setProgress(task, 0);
         mModel->setBusy(task, false);
-        hideIdleBar(task, true);
+        showFailed(task);
+        showCause(task);
     }
     refreshButton(task);
+}
+
+void DownloadTaskRows::showFailed(const SniffTask *task)
+{
+    if (ToolMessage(task->mFinishedInfo).errorCode() == 429)
+        mModel->setStatusText(task, tr("Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome."));
+    else
+        mModel->setStatusText(task, tr("Failed to download. Please try again later."));
+    hideIdleBar(task, true);
+}
+
+void DownloadTaskRows::showCause(const SniffTask *task)
+{
+    if (task->mStatus != Failed || !mMgr) {
+        mModel->setDetails(task, {});
+        return;
+    }
+    // While no update runs, the row names the update to start; the manager still waits for it.
+    const bool waitsForUpdate = mMgr->awaitsEngineUpdate(task) && mMgr->isEngineUpdating();
+    const QString line = FailureWords::causeLine(mMgr->failureOf(task), waitsForUpdate);
+    mModel->setDetails(task, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 void DownloadTaskRows::showRetryWait(const SniffTask *task, const QString &waitText)

@@ -2,18 +2,21 @@
 
 #include <QCoreApplication>
 
+class SniffMgr;
 class SniffTask;
 class TaskListModel;
 
 // What the Downloading page's rows say through the life of a task: the title, the status
-// line and the bar, kept in the list model. The page calls these as the task's signals arrive;
+// line and the bar, kept in the list model; a failed row adds its cause, as the manager reads
+// it, in a second line (the row's first detail). The page calls these as the task's signals arrive;
 // the state button is drawn from the task's status by the row painter.
 class DownloadTaskRows
 {
     Q_DECLARE_TR_FUNCTIONS(DownloadTaskWidget)
 
 public:
-    explicit DownloadTaskRows(TaskListModel *model);
+    // Without a manager, failed rows say no cause.
+    explicit DownloadTaskRows(TaskListModel *model, const SniffMgr *mgr = nullptr);
 
     // The look of a new row, before its first refresh.
     void initRow(const SniffTask *task);
@@ -28,11 +31,15 @@ public:
     void showRetryWait(const SniffTask *task, const QString &waitText);
     // The bar leaves the busy look where the state button says the task is idle.
     void refreshButton(const SniffTask *task);
+    // The failed row's cause line, after its cause or its wait for an engine update changed.
+    void showCause(const SniffTask *task);
 
     static QString titleOf(const SniffTask *task);
 
 private:
     void hideIdleBar(const SniffTask *task, bool hide);
+    void showFailed(const SniffTask *task);
 
     TaskListModel *mModel;
+    const SniffMgr *mMgr;
 };

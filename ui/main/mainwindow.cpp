@@ -8,6 +8,8 @@
 #include "engine/manager/sniffmgr.h"
 #include "engine/operators/toolprogram.h"
 #include "enginemgr/ytdlpautoupdate.h"
+#include "enginemgr/ytdlpchoice.h"
+#include "enginemgr/ytdlpupdater.h"
 #include "sdk/log/applog.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertingpage.h"
@@ -402,6 +404,18 @@ void MainWindow::startEngineUpdates()
             [](const QString &line) { appLog(QStringLiteral("EngineUpdate"), line); });
     SniffMgr *mgr = SniffMgr::instance();
     engine->start([mgr] { return mgr->runningDownloads() > 0; });
+    connectUpdaterToDownloads(engine->updater(), mgr);
+    updateEngineWhenDownloadsNeedIt(engine, mgr);
+    // What a failed download's cause calls for.
+    connect(mDownloadingPage, &DownloadingPage::cookiesRequested, this, &showPreferencesDialog);
+    connect(mDownloadingPage, &DownloadingPage::jsRuntimeRequested, this, [this] { showEngineDialog(this); });
+    connect(mDownloadingPage, &DownloadingPage::engineUpdateRequested, this, [this, engine] {
+        // A yt-dlp the user set is theirs to update: the dialog says which one is in use.
+        if (YtDlpChoice::current().isUserSet())
+            showEngineDialog(this);
+        else
+            engine->updater()->update();
+    });
 }
 
 void MainWindow::buildAppMenu()

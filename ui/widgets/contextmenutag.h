@@ -14,6 +14,8 @@ enum ContextMenuTag : int {
     TagShowFile = 207,
     TagPlay = 208,
     TagConvert = 211,
+    TagFailureDetails = 212, // a failed download: what happened, the full error
+    TagFailureAction = 213,  // a failed download: what its cause calls for
 };
 
 Q_DECLARE_METATYPE(ContextMenuTag)

@@ -8,6 +8,7 @@
 #include "tests/common/testenvironment.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/download/downloadingpage.h"
+#include "ui/download/failuredetailsdlg.h"
 #include "ui/download/playlistconfirmdlg.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
@@ -49,7 +50,7 @@ int main(int argc, char *argv[])
     downloading.addUrls(urls, {});
     const QList<SniffTask *> tasks = manager.downloadingTasks();
     // 0 waits without a title; 1 is analysed; 2 downloads; 3 is paused part way; 4 converts;
-    // 5 was throttled; 6 failed.
+    // 5 was throttled; 6 failed, as the site wants a signed-in browser.
     for (int i = 1; i < 7; ++i)
         tasks.at(i)->mSniffInfo = line("sniff", QByteArray("{\"title\":\"<b>Song</b> number ") + QByteArray::number(i) + " &amp; a rather long title that will not fit in the row at all\"}");
     tasks.at(1)->setStatus(Downloading);
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
     tasks.at(4)->setStatus(Converting);
     tasks.at(5)->mFinishedInfo = line("finished", R"({"exception":"HTTP Error 429"})");
     tasks.at(5)->setStatus(Failed);
-    tasks.at(6)->mFinishedInfo = line("finished", R"({"exception":"HTTP Error 404"})");
+    tasks.at(6)->mFinishedInfo = line("finished", R"({"exception":"[youtube] clip6: Sign in to confirm you're not a bot. Use --cookies-from-browser or --cookies for the authentication."})");
     tasks.at(6)->setStatus(Failed);
     TaskListView *view = downloading.listView();
     save(&downloading, folder, "downloading");
@@ -73,6 +74,9 @@ int main(int argc, char *argv[])
     QMouseEvent move(QEvent::MouseMove, button.center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     save(&downloading, folder, "downloading_hover");
+    downloading.showFailureDetails(tasks.at(6));
+    if (auto *details = downloading.findChild<FailureDetailsDlg *>())
+        save(details, folder, "failure_details");
 
     DownloadedPage downloaded(nullptr, &manager);
     downloaded.attachManager();

@@ -7,6 +7,7 @@
 #include "tests/ui/download/modalanswers.h"
 #include "ui/download/downloadingpage.h"
 #include "ui/download/downloadrowpainter.h"
+#include "ui/download/failuredetailsdlg.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/tasklistmodel.h"
 #include "ui/widgets/tasklistview.h"
@@ -16,6 +17,8 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 
 #include <memory>
@@ -88,6 +91,7 @@ private slots:
         busy.write("sleep 60000\n");
         busy.close();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        qputenv("TUNAVO_RETRY_WAITS", "0,0,0"); // a refusal's back-off, over at once
     }
 
     void init()
@@ -272,6 +276,135 @@ private slots:
         QCOMPARE(mPage->taskModel()->rowCount(), 0);
         QCOMPARE(topButtons.last().first().toBool(), false);
         QCOMPARE(answers.texts.first(), str("Are you sure you want to delete all of the tasks from the downloading queue?"));
+    }
+
+    // Each cause of the engine's table, through the tool's failure line, to the row's words, the
+    // retry rule and the action the menu and the Details dialog offer.
+    void failedRowsSayTheirCauseAndOfferItsAction_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("action"); // the menu entry; empty: none
+        const QString failed = str("Failed to download. Please try again later.");
+        QTest::newRow("sign in")
+            << str("ERROR: [youtube] dQw4w9WgXcQ: Sign in to confirm you\u2019re not a bot. Use --cookies-from-browser or "
+                   "--cookies for the authentication.")
+            << 1 << failed << str("The site asks for a signed-in browser: turn on cookies in Preferences.")
+            << str("Turn on cookies...");
+        QTest::newRow("engine out of date")
+            << str("ERROR: unable to download video data: HTTP Error 403: Forbidden") << 1 << failed
+            << str("The download engine is out of date: update it, then retry.") << str("Update download engine");
+        QTest::newRow("no runtime")
+            << str("ERROR: [youtube] dQw4w9WgXcQ: Requested format is not available. Use --list-formats for a list of "
+                   "available formats")
+            << 1 << failed << str("The download engine needs a JavaScript runtime: get one, then retry.")
+            << str("Get JavaScript runtime");
+        QTest::newRow("private") << str("ERROR: [youtube] yYr8Q0Y5Jbk: Private video. Sign in if you've been granted access "
+                                        "to this video. Use --cookies-from-browser or --cookies for the authentication.")
+                                 << 1 << failed << str("The media is private, removed or unavailable.") << QString();
+        QTest::newRow("region") << str("ERROR: [youtube] sJL6WA-aGkQ: The uploader has not made this video available in your country.")
+                                << 1 << failed << str("Not available in your region; a proxy (Preferences) may help.")
+                                << QString();
+        QTest::newRow("429") << str("ERROR: [youtube] dQw4w9WgXcQ: Unable to download API page: HTTP Error 429: Too Many Requests")
+                             << 4 << str("Check to allow Cookies in the Prefrences, then open the url with FireFox/Chrome.")
+                             << str("The site refused too many requests.") << str("Turn on cookies...");
+        QTest::newRow("no ffmpeg") << str("FFmpeg was not found.") << 1 << failed
+                                   << str("FFmpeg is missing: install the ffmpeg package.") << QString();
+        QTest::newRow("disk full")
+            << str("FFmpeg could not convert the file. FFmpeg: /srv/music/.temp/1/encoded.mp3: No space left on device") << 1
+            << failed << str("The disk is full: free some space on /srv/music/.temp/1/encoded.mp3, then retry.") << QString();
+        QTest::newRow("unknown") << str("ERROR: [generic] Unable to download webpage: HTTP Error 404: Not Found") << 1
+                                 << failed << QString() << QString();
+    }
+
+    void failedRowsSayTheirCauseAndOfferItsAction()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, runs);
+        QFETCH(QString, status);
+        QFETCH(QString, cause);
+        QFETCH(QString, action);
+        mManager->setJsRuntimeCheck([] { return false; });
+        const QString name = str("fails-%1").arg(str(QTest::currentDataTag())).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QFile script(mScripts.filePath(name));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("param\nfail " + failure.toUtf8() + '\n');
+        script.close();
+        mPage->addUrls(QStringList{str("https://example.com/") + name}, {});
+        SniffTask *task = mManager->downloadingTasks().first();
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QCOMPARE(started.size(), runs);
+        const TaskRowData *row = mPage->taskModel()->rowData(task);
+        QCOMPARE(row->status, status);
+        QCOMPARE(row->details.value(0), cause);
+
+        QSignalSpy cookies(mPage.get(), &DownloadingPage::cookiesRequested);
+        QSignalSpy update(mPage.get(), &DownloadingPage::engineUpdateRequested);
+        QSignalSpy runtime(mPage.get(), &DownloadingPage::jsRuntimeRequested);
+        auto requests = [&] { return cookies.size() + update.size() + runtime.size(); };
+        QMenu *menu = openMenuOn(task);
+        QAction *offered = this->action(menu, TagFailureAction);
+        QCOMPARE(offered ? offered->text() : QString(), action);
+        QVERIFY(this->action(menu, TagFailureDetails));
+        if (offered) {
+            offered->trigger();
+            QCOMPARE(requests(), 1);
+        }
+
+        openMenuOn(task);
+        this->action(mPage->contextMenu(), TagFailureDetails)->trigger();
+        FailureDetailsDlg *dialog = mPage->findChild<FailureDetailsDlg *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->errorView()->toPlainText().contains(failure));
+        dialog->copyButton()->click();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(failure));
+        QCOMPARE(dialog->actionButton() ? dialog->actionButton()->text() : QString(), action);
+        if (dialog->actionButton()) {
+            dialog->actionButton()->click();
+            QCOMPARE(requests(), 2);
+            QVERIFY(cookies.size() == 2 || update.size() == 2 || runtime.size() == 2);
+        } else {
+            dialog->reject();
+        }
+        QTRY_VERIFY(!mPage->findChild<FailureDetailsDlg *>());
+    }
+
+    // The row of a download that waits for an engine update says so, and runs again after it.
+    void anOutdatedEngineRowRunsAgainAfterTheUpdate()
+    {
+        QFile script(mScripts.filePath(str("outdated")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("param\nfail ERROR: unable to download video data: HTTP Error 403: Forbidden\n");
+        script.close();
+        QSignalSpy wanted(mManager.get(), &SniffMgr::engineUpdateWanted);
+        mPage->addUrls(QStringList{str("https://example.com/outdated")}, {});
+        SniffTask *task = mManager->downloadingTasks().first();
+        QSignalSpy started(task, &SniffTask::taskStarted);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        QCOMPARE(wanted.size(), 1);
+        mManager->engineUpdateStarted();
+        QCOMPARE(mPage->taskModel()->rowData(task)->details.value(0),
+                 str("It is tried again once the download engine is updated."));
+        mManager->engineUpdateEnded(true);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
+        // Failing again on the new engine, it is not tried after another update by itself...
+        QCOMPARE(mPage->taskModel()->rowData(task)->details.value(0),
+                 str("The download engine is out of date: update it, then retry."));
+        QVERIFY(!mManager->awaitsEngineUpdate(task));
+        // ...but when the user asks for the update on its behalf.
+        QSignalSpy update(mPage.get(), &DownloadingPage::engineUpdateRequested);
+        openMenuOn(task);
+        action(mPage->contextMenu(), TagFailureAction)->trigger();
+        QCOMPARE(update.size(), 1);
+        QVERIFY(mManager->awaitsEngineUpdate(task));
+        mManager->engineUpdateStarted();
+        mManager->engineUpdateEnded(true);
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 3, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(task->mStatus, int(Failed), 15000);
     }
 
 private:
