@@ -93,7 +93,7 @@ void DownloadJob::start()
     context.lyricLanguage = mParams.lyricLanguage;
     context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
-        context.cookieBrowser = ToolPaths::cookieBrowser();
+        context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = YtDlpCommand::downloadArguments(context);
 
     mYtdlp = new ChildProcess(this);

@@ -49,7 +49,7 @@ void InfoJob::start()
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
     context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
-        context.cookieBrowser = ToolPaths::cookieBrowser();
+        context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = mParams.mode == ToolMode::Playlist ? YtDlpCommand::playlistArguments(context)
                                                                      : YtDlpCommand::sniffArguments(context);
     mYtdlp = new ChildProcess(this);
