@@ -83,7 +83,7 @@ void InfoJob::onOutputLine(const QByteArray &line)
         return;
     QJsonObject info;
     if (mParams.mode == ToolMode::SniffOnly && YtDlpOutput::parseInfo(line, &info)) {
-        QJsonObject msg{{QStringLiteral("title"), info.value(QLatin1String("title")).toString()},
+        QJsonObject msg{{QStringLiteral("title"), YtDlpOutput::mediaTitle(info)},
                         {QStringLiteral("thumbnail"), info.value(QLatin1String("thumbnail")).toString()}};
         const qint64 duration = YtDlpOutput::wholeSeconds(info.value(QLatin1String("duration")));
         if (duration >= 0)
