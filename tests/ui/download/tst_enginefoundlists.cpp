@@ -50,9 +50,17 @@ private slots:
         QStringList titles;
         QString dialogUrl;
         int dialogs = 0;
+        QStringList otherBoxes;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<PlaylistConfirmDlg *>(QApplication::activeModalWidget());
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<PlaylistConfirmDlg *>(modal);
+            if (modal && !dialog) {
+                // Any other box would hold the test: it is noted and closed.
+                otherBoxes << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+                return;
+            }
             if (!dialog || !dialog->isVisible() || dialog->entryModel()->rowCount() < 3)
                 return;
             ++dialogs;
@@ -67,7 +75,8 @@ private slots:
         QCOMPARE(downloading.taskModel()->rowCount(), 1);
 
         // The feed's task gives way to its three episodes, chosen in the dialog.
-        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 120000);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs, 1, 60000);
+        QCOMPARE(otherBoxes, QStringList());
         QCOMPARE(titles, (QStringList{QStringLiteral("Episode 1"), QStringLiteral("Episode 2"), QStringLiteral("Episode 3")}));
         QTRY_COMPARE(downloading.taskModel()->rowCount(), 3);
         for (SniffTask *task : manager.downloadingTasks()) {
