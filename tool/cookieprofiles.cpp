@@ -238,8 +238,8 @@ QString CookieSource::description() const
         return QStringLiteral("no browser profile found");
     if (!lastUsed.isValid())
         return browser + QLatin1String(", no profile found");
-    return browser + QLatin1String(", ") + place + QLatin1String(" folder, profile ")
-        + (profile.isEmpty() ? QStringLiteral("found by yt-dlp (the most recently used)") : profile);
+    return browser + QLatin1String(", ") + place + QLatin1String(" folder, profile ") + folder
+        + (profile.isEmpty() ? QLatin1String(" (yt-dlp finds it by itself)") : QLatin1String(""));
 }
 
 CookieProfiles::CookieProfiles(const QString &home)
@@ -297,6 +297,7 @@ CookieSource CookieProfiles::findBrowser(const QString &name) const
             best.browser = name;
             best.place = QLatin1String(root.place);
             best.lastUsed = chosen->used;
+            best.folder = chosen->folder;
             // In the standard folder yt-dlp takes the profile whose database changed last.
             const bool standard = &root == &browser.roots.front();
             best.profile = standard && chosen == mostRecent(profiles, &Profile::database) ? QString() : chosen->folder;

@@ -9,7 +9,8 @@
 struct CookieSource
 {
     QString browser;    // yt-dlp's name ("firefox"); empty: no browser found
-    QString profile;    // the profile folder; empty: yt-dlp's own choice
+    QString profile;    // the profile folder for yt-dlp; empty: yt-dlp's own choice
+    QString folder;     // the profile folder found, also when yt-dlp finds it by itself
     QString place;      // where the profile was found: "standard", "snap", "flatpak"
     QDateTime lastUsed; // when the profile's cookies last changed; invalid: no profile found
 

@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(source.ytdlpArgument(), QString(argument).replace(QLatin1Char('~'), home.path()));
         // The log line names the browser and the folder, and reads no cookie.
         QVERIFY(!source.description().contains(QLatin1String("SQLite")));
+        if (source.lastUsed.isValid())
+            QVERIFY2(source.description().contains(source.folder) && source.folder.startsWith(home.path()),
+                     qPrintable(source.description()));
     }
 
     void choicesAreYtDlpsBrowserNames()
