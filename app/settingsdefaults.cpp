@@ -49,6 +49,7 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kLocation_ConvertDir, kLocation_ConvertDir_Default, defaultConvertDir()},
         {kProxy_Setting_Enable, kProxy_Setting_Enable_Default, false},
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, false},
+        {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

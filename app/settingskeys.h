@@ -34,6 +34,8 @@ TUNAVO_PREFERENCE_KEY(kLocation_DownloadDir)
 TUNAVO_PREFERENCE_KEY(kLocation_ConvertDir)
 TUNAVO_PREFERENCE_KEY(kProxy_Setting_Enable)
 TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
+// "auto" or yt-dlp's name of the browser whose cookies are read when kDownload_ReadCookie is on.
+TUNAVO_PREFERENCE_KEY(kDownload_CookieBrowser)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)

@@ -93,7 +93,7 @@ void DownloadJob::start()
     context.lyricLanguage = mParams.lyricLanguage;
     context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
-        context.cookieBrowser = ToolPaths::cookieBrowser();
+        context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = YtDlpCommand::downloadArguments(context);
 
     mYtdlp = new ChildProcess(this);
@@ -167,7 +167,7 @@ QString DownloadJob::title() const
     // A list entry keeps the title the list showed; a direct file has only its file name.
     if (!mPosition.title.isEmpty())
         return mPosition.title;
-    const QString title = firstText(mInfo, {"title"});
+    const QString title = YtDlpOutput::mediaTitle(mInfo);
     return title.isEmpty() ? QStringLiteral("audio") : title;
 }
 
@@ -261,6 +261,13 @@ void DownloadJob::writeSniff()
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
     if (duration >= 0)
         msg.insert(QStringLiteral("duration"), duration);
+    // A list yt-dlp found at an address that is not one of a list's entries: the application
+    // offers the list instead of this first entry.
+    const int listLength = YtDlpOutput::listLength(mInfo);
+    if (!mPosition.isSet() && listLength > 1) {
+        msg.insert(QStringLiteral("playlist_count"), listLength);
+        msg.insert(QStringLiteral("playlist_title"), firstText(mInfo, {"playlist_title"}));
+    }
     MessageWriter::write(QStringLiteral("sniff"), msg);
 }
 

@@ -49,7 +49,7 @@ void InfoJob::start()
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
     context.jsRuntime = mParams.jsRuntime;
     if (mParams.readCookie)
-        context.cookieBrowser = ToolPaths::cookieBrowser();
+        context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = mParams.mode == ToolMode::Playlist ? YtDlpCommand::playlistArguments(context)
                                                                      : YtDlpCommand::sniffArguments(context);
     mYtdlp = new ChildProcess(this);
@@ -83,7 +83,7 @@ void InfoJob::onOutputLine(const QByteArray &line)
         return;
     QJsonObject info;
     if (mParams.mode == ToolMode::SniffOnly && YtDlpOutput::parseInfo(line, &info)) {
-        QJsonObject msg{{QStringLiteral("title"), info.value(QLatin1String("title")).toString()},
+        QJsonObject msg{{QStringLiteral("title"), YtDlpOutput::mediaTitle(info)},
                         {QStringLiteral("thumbnail"), info.value(QLatin1String("thumbnail")).toString()}};
         const qint64 duration = YtDlpOutput::wholeSeconds(info.value(QLatin1String("duration")));
         if (duration >= 0)

@@ -1,5 +1,8 @@
 #include "tool/toolpaths.h"
 
+#include "tool/cookieprofiles.h"
+#include "tool/toollog.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -38,17 +41,13 @@ QString ffmpegProgram(const QString &location, const QString &name)
     return QStandardPaths::findExecutable(name);
 }
 
-QString cookieBrowser()
+QString cookieBrowser(const QString &choice)
 {
-    const QString home = QDir::homePath();
-    if (QFileInfo::exists(home + QLatin1String("/.mozilla/firefox/profiles.ini")))
-        return QStringLiteral("firefox");
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (QFileInfo(config + QLatin1String("/chromium")).isDir())
-        return QStringLiteral("chromium");
-    if (QFileInfo(config + QLatin1String("/google-chrome")).isDir())
-        return QStringLiteral("chrome");
-    return QString();
+    const bool automatic = !CookieProfiles::isBrowserName(choice);
+    const CookieSource source = CookieProfiles(QDir::homePath()).find(automatic ? CookieProfiles::kAutomatic : choice);
+    ToolLog::write(QStringLiteral("cookies (%1): %2")
+                       .arg(automatic ? QStringLiteral("automatic") : QStringLiteral("chosen"), source.description()));
+    return source.ytdlpArgument();
 }
 
 } // namespace ToolPaths

@@ -13,8 +13,8 @@ QString ytdlp(const QString &fromParams);
 // program itself) first, else on PATH.
 QString ffmpegProgram(const QString &location, const QString &name);
 
-// The browser whose cookies yt-dlp reads: Firefox, then Chromium, then Chrome, whichever has
-// a profile for this user; empty when none has.
-QString cookieBrowser();
+// The value of yt-dlp's "--cookies-from-browser" for a choice of browser ("auto" or a name),
+// from this user's profiles; empty when Automatic finds none. The log says which and where.
+QString cookieBrowser(const QString &choice);
 
 } // namespace ToolPaths

@@ -75,7 +75,7 @@ QStringList downloadArguments(const Context &context)
               << QStringLiteral("--print")
               << QLatin1String("before_dl:") + kInfoTag
                      + QLatin1String("%(.{title,thumbnail,duration,artist,creator,uploader,album,"
-                                     "track,playlist_title,thumbnails,ext,acodec})j")
+                                     "track,playlist_title,playlist_count,extractor_key,id,thumbnails,ext,acodec})j")
               << QStringLiteral("--write-thumbnail")
               << QStringLiteral("-o") << QLatin1String("thumbnail:") + kCoverName;
     arguments << subtitleArguments(context.lyricLanguage);
@@ -87,7 +87,8 @@ QStringList sniffArguments(const Context &context)
     QStringList arguments = commonArguments(context);
     arguments << QStringLiteral("--simulate") << QStringLiteral("--ignore-no-formats-error")
               << QStringLiteral("--print")
-              << QLatin1String("video:") + kInfoTag + QLatin1String("%(.{title,thumbnail,duration})j");
+              << QLatin1String("video:") + kInfoTag
+                     + QLatin1String("%(.{title,thumbnail,duration,playlist_count,extractor_key,id})j");
     return withUrl(arguments, context);
 }
 

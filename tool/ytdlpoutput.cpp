@@ -89,4 +89,22 @@ qint64 wholeSeconds(const QJsonValue &value)
     return ok && seconds >= 0 ? qint64(std::llround(seconds)) : -1;
 }
 
+QString mediaTitle(const QJsonObject &info)
+{
+    const QString title = info.value(QLatin1String("title")).toString().trimmed();
+    const QString extractor = info.value(QLatin1String("extractor_key")).toString();
+    const bool generic = extractor == QLatin1String("HTML5MediaEmbed") || extractor == QLatin1String("Generic");
+    const bool alone = listLength(info) <= 1;
+    if (generic && alone && info.value(QLatin1String("id")).toString().endsWith(QLatin1String("-1"))
+        && title.endsWith(QLatin1String(" (1)")))
+        return title.chopped(4).trimmed();
+    return title;
+}
+
+int listLength(const QJsonObject &info)
+{
+    const qint64 count = wholeSeconds(info.value(QLatin1String("playlist_count")));
+    return count > 0 ? int(qMin<qint64>(count, 1000000)) : 0;
+}
+
 } // namespace YtDlpOutput

@@ -33,4 +33,12 @@ QString speedText(double bytesPerSecond);
 // Whole seconds from a JSON number or text; -1 when it is none.
 qint64 wholeSeconds(const QJsonValue &value);
 
+// The media's title. The one media element of a page keeps the page's title: yt-dlp's generic
+// extractor numbers it "Title (1)" as if it were one of several.
+QString mediaTitle(const QJsonObject &info);
+
+// The length of the list yt-dlp found at the address, when the media is its first entry;
+// 0 for media that is no list's entry.
+int listLength(const QJsonObject &info);
+
 } // namespace YtDlpOutput

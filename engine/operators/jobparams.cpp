@@ -32,10 +32,18 @@ QJsonObject audioObject(const QString &bitRate)
     return {{QStringLiteral("bit_rate"), bitRate}};
 }
 
-// The yt-dlp and JavaScript runtime the engine manager chose for this job.
+// The yt-dlp and JavaScript runtime the engine manager chose for this job, and the browser
+// whose cookies it may read ("auto": the tool finds this user's profiles).
 QJsonObject withYtDlp(QJsonObject root)
 {
+    const QString browser = QSettings().value(kDownload_CookieBrowser).toString();
+    root.insert(QStringLiteral("cookie_browser"), browser.isEmpty() ? QStringLiteral("auto") : browser);
     return withJobEngine(std::move(root));
+}
+
+QString readCookieText()
+{
+    return boolText(QSettings().value(kDownload_ReadCookie).toBool());
 }
 
 } // namespace
@@ -76,7 +84,7 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
         {QStringLiteral("save_path"), tempDir},
         {QStringLiteral("save_id3"), QStringLiteral("true")},
         {QStringLiteral("uuid"), jobUuid()},
-        {QStringLiteral("read_cookie"), boolText(settings.value(kDownload_ReadCookie).toBool())},
+        {QStringLiteral("read_cookie"), readCookieText()},
     };
     if (numbered) {
         const bool newestFirst = options.value(QStringLiteral("playlistOrderMode"))
@@ -142,7 +150,7 @@ QJsonObject playlistParams(const QString &url)
     QJsonObject downloader{
         {QStringLiteral("url"), url},
         {QStringLiteral("playlist"), QStringLiteral("true")},
-        {QStringLiteral("read_cookie"), QStringLiteral("true")},
+        {QStringLiteral("read_cookie"), readCookieText()},
     };
     if (QSettings().value(kProxy_Setting_Enable).toBool())
         downloader.insert(QStringLiteral("proxy"), proxyParams());

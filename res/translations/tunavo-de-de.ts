@@ -1173,10 +1173,6 @@ Updates hier ändern daran nichts.</translation>
         <translation>Unvollständige Aufgaben beim Start automatisch fortsetzen</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Lesen von Cookies aus Firefox/Chrome erlauben</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Heruntergeladene Dateien speichern in:</translation>
     </message>
@@ -1219,6 +1215,26 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>Best</source>
         <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Cookies aus dem Browser lesen:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>Websites, die eine Anmeldung oder die Bestätigung verlangen, dass Sie kein Bot sind, sehen Sie wie im Browser, in dem Sie angemeldet sind.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>„Automatisch“ nimmt den zuletzt benutzten Browser, auch wenn er als Snap- oder Flatpak-Paket installiert ist.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>

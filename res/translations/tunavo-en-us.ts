@@ -1173,10 +1173,6 @@ Updates here do not change it.</translation>
         <translation>Auto resume unfinished tasks on startup</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Allow reading cookies from Firefox/Chrome</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Save downloaded files to:</translation>
     </message>
@@ -1219,6 +1215,26 @@ Updates here do not change it.</translation>
     <message>
         <source>Best</source>
         <translation>Best</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Read cookies from the browser:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ Las actualizaciones de aquí no la cambian.</translation>
         <translation>Reanudar automáticamente las tareas pendientes al iniciar</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Permitir leer las cookies de Firefox/Chrome</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar los archivos descargados en:</translation>
     </message>
@@ -1219,6 +1215,26 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>Best</source>
         <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Leer las cookies del navegador:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>Los sitios que le piden iniciar sesión o confirmar que no es un bot le ven como en el navegador en el que ha iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>«Automático» toma el navegador que usó por última vez, también si está instalado como paquete Snap o Flatpak.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <translation>Reprendre automatiquement les tâches inachevées au démarrage</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Autoriser la lecture des cookies de Firefox/Chrome</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Enregistrer les fichiers téléchargés dans :</translation>
     </message>
@@ -1219,6 +1215,26 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Best</source>
         <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Lire les cookies du navigateur :</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>Les sites qui vous demandent de vous connecter ou de confirmer que vous n’êtes pas un robot vous voient comme dans le navigateur où vous êtes connecté.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navigateur</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>« Automatique » prend le dernier navigateur utilisé, même installé en paquet Snap ou Flatpak.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <translation>Riprendi automaticamente le attività incomplete all&apos;avvio</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Consenti la lettura dei cookie di Firefox/Chrome</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Salva i file scaricati in:</translation>
     </message>
@@ -1219,6 +1215,26 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>Best</source>
         <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Leggi i cookie dal browser:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>I siti che chiedono di accedere o di confermare che non sei un bot ti vedono come nel browser in cui hai eseguito l’accesso.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Browser</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>«Automatico» usa l’ultimo browser utilizzato, anche se installato come pacchetto Snap o Flatpak.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ Updates here do not change it.</source>
         <translation>起動時に未完了のタスクを自動で再開</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Firefox/Chrome の Cookie の読み取りを許可</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>ダウンロードしたファイルの保存先:</translation>
     </message>
@@ -1219,6 +1215,26 @@ Updates here do not change it.</source>
     <message>
         <source>Best</source>
         <translation>最高</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>ブラウザーの Cookie を読み取る:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>サインインやボットでないことの確認を求めるサイトに、サインイン済みのブラウザーと同じ利用者として扱われます。</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>「自動」は最後に使ったブラウザーを選びます。Snap や Flatpak のパッケージでも構いません。</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ As atualizações feitas aqui não a alteram.</translation>
         <translation>Retomar automaticamente as tarefas por concluir ao iniciar</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>Permitir a leitura de cookies do Firefox/Chrome</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar os ficheiros transferidos em:</translation>
     </message>
@@ -1219,6 +1215,26 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>Best</source>
         <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>Ler os cookies do navegador:</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>Os sites que pedem para iniciar sessão ou confirmar que não é um robô veem-no como no navegador onde tem a sessão iniciada.</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>Navegador</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>«Automático» usa o último navegador utilizado, também quando instalado como pacote Snap ou Flatpak.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>

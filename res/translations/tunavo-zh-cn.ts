@@ -1173,10 +1173,6 @@ Updates here do not change it.</source>
         <translation>启动时自动继续未完成的任务</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>允许读取 Firefox/Chrome 的 Cookie</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>下载文件保存到：</translation>
     </message>
@@ -1219,6 +1215,26 @@ Updates here do not change it.</source>
     <message>
         <source>Best</source>
         <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>从浏览器读取 Cookie：</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>要求登录或确认您不是机器人的网站，会把您视为已登录的浏览器。</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览器</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>“自动”会选用您最近使用的浏览器，Snap 或 Flatpak 软件包安装的也可以。</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
     </message>
 </context>
 <context>

@@ -1173,10 +1173,6 @@ Updates here do not change it.</source>
         <translation>啟動時自動繼續未完成的任務</translation>
     </message>
     <message>
-        <source>Allow to read Cookies from Firefox/Chrome</source>
-        <translation>允許讀取 Firefox/Chrome 的 Cookie</translation>
-    </message>
-    <message>
         <source>Save downloaded files to:</source>
         <translation>下載檔案儲存至：</translation>
     </message>
@@ -1219,6 +1215,26 @@ Updates here do not change it.</source>
     <message>
         <source>Best</source>
         <translation>最佳</translation>
+    </message>
+    <message>
+        <source>Read cookies from the browser:</source>
+        <translation>從瀏覽器讀取 Cookie：</translation>
+    </message>
+    <message>
+        <source>Sites that ask you to sign in or to confirm that you are not a bot see you as the browser where you are signed in.</source>
+        <translation>要求登入或確認您不是機器人的網站，會把您視為已登入的瀏覽器。</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>Automatic takes the browser you used last, also when it comes as a Snap or Flatpak package.</source>
+        <translation>「自動」會選用您最近使用的瀏覽器，Snap 或 Flatpak 套件安裝的也可以。</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,8 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.unquote(url.path)
         event = {"event": "request", "path": path, "query": url.query,
                  "range": self.headers.get("Range", ""), "via": self.headers.get("Via", ""),
-                 "authorization": self.headers.get("Authorization", "")}
+                 "authorization": self.headers.get("Authorization", ""),
+                 "cookie": self.headers.get("Cookie", "")}
         try:
             status = self.route(path, query, head)
         except Exception as error:  # a broken test request must not stop the server

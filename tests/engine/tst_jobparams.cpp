@@ -162,6 +162,32 @@ private slots:
         QCOMPARE(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")).toString(), bitRate);
     }
 
+    void theCookieChoiceReachesEveryJobThatReadsCookies_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("browser");
+        QTest::newRow("not allowed") << false << QStringLiteral("firefox");
+        QTest::newRow("automatic") << true << QStringLiteral("auto");
+        QTest::newRow("a browser") << true << QStringLiteral("brave");
+    }
+
+    void theCookieChoiceReachesEveryJobThatReadsCookies()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(QString, browser);
+        QCOMPARE(QSettings().value(kDownload_CookieBrowser).toString(), QStringLiteral("auto"));
+        QSettings().setValue(kDownload_ReadCookie, allowed);
+        QSettings().setValue(kDownload_CookieBrowser, browser);
+        const QJsonObject jobs[] = {downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")),
+                                    playlistParams(QStringLiteral("https://x.org/list"))};
+        for (const QJsonObject &job : jobs) {
+            QCOMPARE(job.value(QLatin1String("cookie_browser")).toString(), browser);
+            // Unticked, no job reads cookies, a list's neither.
+            QCOMPARE(job.value(QLatin1String("downloader")).toObject().value(QLatin1String("read_cookie")).toString(),
+                     allowed ? QStringLiteral("true") : QStringLiteral("false"));
+        }
+    }
+
     void aChosenYtDlpReachesEveryJob()
     {
         QVERIFY(!downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).contains(QLatin1String("ytdlp_path")));

@@ -65,9 +65,13 @@ private slots:
         const ToolParamsResult result = parseToolParams(fill(
             "{\"downloader\": {\"url\": \"https://example.org/v\", \"save_path\": \"$DIR\", \"save_id3\": true,"
             " \"add_playlist_index\": \"true\", \"playlist_reverse_index\": \"false\", \"lyric\": \"de\","
+            " \"read_cookie\": \"true\","
             " \"proxy\": {\"host\": \"127.0.0.1\", \"port\": 3128, \"username\": \"u\", \"password\": \"p\"}},"
-            " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/mp3.json\", \"audio\": {\"bit_rate\": \"128Kb/s\"}}}"));
+            " \"converter\": {\"input\": \"downloader\", \"preset\": \"$DIR/mp3.json\", \"audio\": {\"bit_rate\": \"128Kb/s\"}},"
+            " \"cookie_browser\": \" brave \"}"));
         QVERIFY(result.ok);
+        QVERIFY(result.params.readCookie);
+        QCOMPARE(result.params.cookieBrowser, QStringLiteral("brave"));
         QVERIFY(result.params.saveTags);
         QVERIFY(result.params.addPlaylistIndex);
         QVERIFY(!result.params.reversePlaylistIndex);

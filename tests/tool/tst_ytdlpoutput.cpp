@@ -91,6 +91,46 @@ private slots:
         QCOMPARE(YtDlpOutput::speedText(speed), text);
     }
 
+    // Information lines as yt-dlp prints them through our template.
+    void namesTheMediaAndItsList_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("listLength");
+        QTest::newRow("the one <audio> of a page")
+            << QByteArray(R"j({"title": "My Page (1)", "extractor_key": "HTML5MediaEmbed", "id": "song-1"})j")
+            << QStringLiteral("My Page") << 0;
+        QTest::newRow("a one-entry list of the generic extractor")
+            << QByteArray(R"j({"title": "My Page (1)", "extractor_key": "Generic", "id": "song-1", "playlist_count": 1})j")
+            << QStringLiteral("My Page") << 1;
+        QTest::newRow("the first of two elements")
+            << QByteArray(R"j({"title": "My Page (1)", "extractor_key": "HTML5MediaEmbed", "id": "song-1", "playlist_count": 2})j")
+            << QStringLiteral("My Page (1)") << 2;
+        QTest::newRow("a site's own title")
+            << QByteArray(R"j({"title": "Live (1)", "extractor_key": "Youtube", "id": "abc-1"})j")
+            << QStringLiteral("Live (1)") << 0;
+        QTest::newRow("a number that is not the element's")
+            << QByteArray(R"j({"title": "Part (1)", "extractor_key": "Generic", "id": "part"})j")
+            << QStringLiteral("Part (1)") << 0;
+        QTest::newRow("a feed's first episode")
+            << QByteArray(R"j({"title": "Episode 1", "playlist_title": "Test Podcast", "playlist_count": 3, "id": "episode-1"})j")
+            << QStringLiteral("Episode 1") << 3;
+        QTest::newRow("a count as text") << QByteArray(R"j({"title": " T ", "playlist_count": "12"})j")
+                                         << QStringLiteral("T") << 12;
+        QTest::newRow("no count") << QByteArray(R"j({"title": "T", "playlist_count": null})j") << QStringLiteral("T") << 0;
+    }
+
+    void namesTheMediaAndItsList()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(QString, title);
+        QFETCH(int, listLength);
+        QJsonObject object;
+        QVERIFY(YtDlpOutput::parseInfo("vidoray:info " + info, &object));
+        QCOMPARE(YtDlpOutput::mediaTitle(object), title);
+        QCOMPARE(YtDlpOutput::listLength(object), listLength);
+    }
+
     // Whether the fetched media must be probed before it is converted: only when yt-dlp's
     // words leave a stream copy possible.
     void fetchedCodecsDecideTheProbe_data()

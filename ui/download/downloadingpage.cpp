@@ -150,6 +150,7 @@ void DownloadingPage::onClickedPasteURLEx()
             addPlaylistWithConfirm(text);
         } else {
             trackEvent(QStringLiteral("Download"), QStringLiteral("PastURL"), QStringLiteral("Clip"));
+            mSingleAddresses.insert(text);
             addUrls(QStringList{text}, Options());
         }
         return;
@@ -184,7 +185,11 @@ void DownloadingPage::addPlaylistWithConfirm(const QString &url)
         qDebug() << "addPlaylistWithConfirm ret:" << result;
     }
     trackEvent(QStringLiteral("Download"), QStringLiteral("PastPlaylist"), QStringLiteral("Playlist"));
+    addPlaylistEntries(url);
+}
 
+void DownloadingPage::addPlaylistEntries(const QString &url)
+{
     QVariantList entries;
     Options options;
     if (!confirmPlaylist(url, &entries, &options) || entries.isEmpty()) {
@@ -476,6 +481,35 @@ void DownloadingPage::onTaskSniffed(const SniffTask *task)
     // Only the host: a thumbnail address may carry a signature.
     appLog(QStringLiteral("taskSniffed thumb"), QUrl(msgThumbnail(task->mSniffInfo)).host());
     rows->showSniffed(task);
+    offerFoundList(task);
+}
+
+void DownloadingPage::offerFoundList(const SniffTask *task)
+{
+    // Only the analysis of an address pasted alone: a list's entries and restored tasks stay.
+    if (!mSingleAddresses.remove(task->mUrl))
+        return;
+    const int length = ToolMessage(task->mSniffInfo).msgMap().value(QStringLiteral("playlist_count")).toInt();
+    if (length < 2)
+        return;
+    appLog(QStringLiteral("listFoundByEngine"), QString::number(length));
+    // Not from inside the task's own report: removing the task ends the run that sends it.
+    QTimer::singleShot(0, this, [this, url = task->mUrl] { replaceWithList(url); });
+}
+
+void DownloadingPage::replaceWithList(const QString &url)
+{
+    const QList<SniffTask *> tasks = mgr->downloadingTasks();
+    for (SniffTask *task : tasks) {
+        if (task->mUrl == url) {
+            mgr->removeDownloadingTask(task);
+            mgr->saveDownloadingList();
+            break;
+        }
+    }
+    // yt-dlp took no single clip from the address, so it names a list only: no question.
+    trackEvent(QStringLiteral("Download"), QStringLiteral("PastPlaylist"), QStringLiteral("FoundList"));
+    addPlaylistEntries(url);
 }
 
 void DownloadingPage::onTaskDownloading(const SniffTask *task)

@@ -4,6 +4,7 @@
 #include "ui/widgets/taskpage.h"
 
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QTime>
 
@@ -78,6 +79,11 @@ private:
     void createUi();
     void loadTasks();
     void addPlaylistWithConfirm(const QString &url);
+    // The playlist dialog for a list address, then its chosen entries as tasks.
+    void addPlaylistEntries(const QString &url);
+    // A list found by the analysis of an address pasted alone replaces its task.
+    void offerFoundList(const SniffTask *task);
+    void replaceWithList(const QString &url);
     AddResult addTask(const QString &url, const Options &options);
     void addTaskRow(SniffTask *task);
     void refreshTopButtons();
@@ -91,4 +97,6 @@ private:
 
     std::unique_ptr<DownloadTaskRows> rows;
     QTime lastPasteTime;
+    // Addresses pasted alone whose analysis has not come yet.
+    QSet<QString> mSingleAddresses;
 };

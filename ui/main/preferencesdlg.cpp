@@ -94,6 +94,7 @@ PreferencesDlg::PreferencesDlg(QWidget *parent)
     setFont(dialogFont);
 
     auto *tabs = new QTabWidget(this);
+    mTabs = tabs;
     tabs->addTab(buildDownloadTab(), tr("Download"));
     tabs->addTab(buildProxyTab(), tr("Proxy"));
     tabs->addTab(buildConvertTab(), tr("Convert"));
@@ -152,8 +153,7 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mAutoLyric->setChecked(settings.value(kDownload_AutoDownSubtitle).toBool());
     mResumeOnStartup = new QCheckBox(tr("Auto resume unfinished tasks on startup"), tab);
     mResumeOnStartup->setChecked(settings.value(kDownload_ResumeOnStartup).toBool());
-    mReadCookie = new QCheckBox(tr("Allow to read Cookies from Firefox/Chrome"), tab);
-    mReadCookie->setChecked(settings.value(kDownload_ReadCookie).toBool());
+    QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
 
@@ -162,10 +162,45 @@ QWidget *PreferencesDlg::buildDownloadTab()
     layout->addWidget(group);
     layout->addWidget(mAutoLyric);
     layout->addWidget(mResumeOnStartup);
-    layout->addWidget(mReadCookie);
+    layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
     layout->addStretch();
     return tab;
+}
+
+QLayout *PreferencesDlg::buildCookieRow(QWidget *tab)
+{
+    QSettings settings;
+    mReadCookie = new QCheckBox(tr("Read cookies from the browser:"), tab);
+    mReadCookie->setChecked(settings.value(kDownload_ReadCookie).toBool());
+    mReadCookie->setToolTip(tr("Sites that ask you to sign in or to confirm that you are not a bot "
+                               "see you as the browser where you are signed in."));
+    mCookieBrowser = new QComboBox(tab);
+    mCookieBrowser->setAccessibleName(tr("Browser"));
+    mCookieBrowser->setToolTip(tr("Automatic takes the browser you used last, also when it comes as a "
+                                  "Snap or Flatpak package."));
+    mCookieBrowser->addItem(tr("Automatic"), QStringLiteral("auto"));
+    // yt-dlp's names of the browsers; the product names stay as they are.
+    const std::pair<const char *, const char *> browsers[] = {
+        {"firefox", "Firefox"}, {"chromium", "Chromium"}, {"chrome", "Google Chrome"}, {"brave", "Brave"},
+        {"vivaldi", "Vivaldi"}, {"edge", "Microsoft Edge"}, {"opera", "Opera"}};
+    for (const auto &browser : browsers)
+        mCookieBrowser->addItem(QLatin1String(browser.second), QLatin1String(browser.first));
+    selectData(mCookieBrowser, settings.value(kDownload_CookieBrowser), factory(kDownload_CookieBrowser_Default));
+    mCookieBrowser->setEnabled(mReadCookie->isChecked());
+    connect(mReadCookie, &QCheckBox::toggled, mCookieBrowser, &QWidget::setEnabled);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(mReadCookie);
+    row->addWidget(mCookieBrowser);
+    row->addStretch();
+    return row;
+}
+
+void PreferencesDlg::showCookieOption()
+{
+    mTabs->setCurrentIndex(0);
+    mReadCookie->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *PreferencesDlg::buildConvertTab()
@@ -316,6 +351,7 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     mProxyEnable->setChecked(factory(kProxy_Setting_Enable_Default).toBool());
     mProxyAuth->setChecked(factory(kProxy_Setting_Authorization_Default).toBool());
     mReadCookie->setChecked(factory(kDownload_ReadCookie_Default).toBool());
+    selectData(mCookieBrowser, factory(kDownload_CookieBrowser_Default), QStringLiteral("auto"));
     mDownloadDir->setFolder(factory(kLocation_DownloadDir_Default).toString());
     mConvertDir->setFolder(factory(kLocation_ConvertDir_Default).toString());
 }
@@ -333,6 +369,7 @@ void PreferencesDlg::accept()
     settings.setValue(kProxy_Setting_Enable, mProxyEnable->isChecked());
     settings.setValue(kProxy_Setting_Authorization, mProxyAuth->isChecked());
     settings.setValue(kDownload_ReadCookie, mReadCookie->isChecked());
+    settings.setValue(kDownload_CookieBrowser, mCookieBrowser->currentData());
     settings.setValue(kLocation_DownloadDir, mDownloadDir->folder());
     settings.setValue(kLocation_ConvertDir, mConvertDir->folder());
     settings.setValue(kProxy_Setting_Http, mProxyHost->text());

@@ -8,7 +8,9 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 // Edits the preferences: the concurrency limits, the one-click format, quality and lyric
@@ -22,6 +24,12 @@ public:
     explicit PreferencesDlg(QWidget *parent = nullptr);
 
     QDialogButtonBox *buttonBox() const { return mButtons; }
+    QCheckBox *readCookieBox() const { return mReadCookie; }
+    QComboBox *cookieBrowserBox() const { return mCookieBrowser; }
+
+    // Shows the Download tab with the cookie option in focus: where a site that wants a
+    // signed-in browser sends the user.
+    void showCookieOption();
 
 protected slots:
     void accept() override;
@@ -32,12 +40,14 @@ protected slots:
 
 private:
     QWidget *buildDownloadTab();
+    QLayout *buildCookieRow(QWidget *tab);
     QWidget *buildProxyTab();
     QWidget *buildConvertTab();
     void fillQuality(bool bitRates);
     void loadProxyAddress();
     void updatePasswordNote();
 
+    QTabWidget *mTabs = nullptr;
     QDialogButtonBox *mButtons = nullptr;
     QComboBox *mDownloadMax = nullptr;
     QComboBox *mFormat = nullptr;
@@ -46,6 +56,7 @@ private:
     QCheckBox *mAutoLyric = nullptr;
     QCheckBox *mResumeOnStartup = nullptr;
     QCheckBox *mReadCookie = nullptr;
+    QComboBox *mCookieBrowser = nullptr;
     FolderRow *mDownloadDir = nullptr;
     QComboBox *mConvertMax = nullptr;
     FolderRow *mConvertDir = nullptr;

@@ -6,9 +6,10 @@
 #include <QScreen>
 #include <QStyleHints>
 
-void showPreferencesDialog()
+namespace {
+
+void showCentred(PreferencesDlg &dialog)
 {
-    PreferencesDlg dialog;
     dialog.adjustSize();
     if (!QGuiApplication::styleHints()->showIsFullScreen()
         && !QGuiApplication::styleHints()->showIsMaximized()) {
@@ -19,4 +20,19 @@ void showPreferencesDialog()
         }
     }
     dialog.exec();
+}
+
+} // namespace
+
+void showPreferencesDialog()
+{
+    PreferencesDlg dialog;
+    showCentred(dialog);
+}
+
+void showCookiePreferences()
+{
+    PreferencesDlg dialog;
+    dialog.showCookieOption();
+    showCentred(dialog);
 }

@@ -4,6 +4,7 @@
 #include "engine/manager/sniffmgr.h"
 #include "tests/common/testenvironment.h"
 #include "tests/ui/main/modalwatcher.h"
+#include "tool/cookieprofiles.h"
 #include "ui/main/folderrow.h"
 #include "ui/main/preferencesdlg.h"
 #include "ui/main/preferencesentry.h"
@@ -236,6 +237,58 @@ private slots:
         QCOMPARE(row.folder(), QStringLiteral("/kept"));
         QVERIFY(row.takeChosenFolder(root.path()));
         QCOMPARE(row.folder(), root.path());
+    }
+
+    void theCookieBrowserIsChosenBesideItsBox_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("factory default") << QString() << QStringLiteral("auto");
+        QTest::newRow("a browser") << QStringLiteral("vivaldi") << QStringLiteral("vivaldi");
+        QTest::newRow("unknown") << QStringLiteral("netscape") << QStringLiteral("auto");
+    }
+
+    void theCookieBrowserIsChosenBesideItsBox()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        if (!stored.isEmpty())
+            QSettings().setValue(kDownload_CookieBrowser, stored);
+        PreferencesDlg dialog;
+        QCheckBox *allow = control<QCheckBox>(&dialog, QStringLiteral("Read cookies from the browser:"));
+        QComboBox *browser = combo(&dialog, "Browser");
+        // The tool knows every browser offered, by the same name.
+        QCOMPARE(entries(browser), QStringList{QStringLiteral("auto")} + CookieProfiles::browserNames());
+        QCOMPARE(browser->currentData().toString(), shown);
+        QVERIFY(!allow->isChecked());
+        QVERIFY(!browser->isEnabled());
+        allow->setChecked(true);
+        QVERIFY(browser->isEnabled());
+        browser->setCurrentIndex(browser->findData(QStringLiteral("edge")));
+        press(dialog, QDialogButtonBox::Apply);
+        QCOMPARE(QSettings().value(kDownload_ReadCookie).toBool(), true);
+        QCOMPARE(QSettings().value(kDownload_CookieBrowser).toString(), QStringLiteral("edge"));
+
+        PreferencesDlg again;
+        QCOMPARE(combo(&again, "Browser")->currentText(), QStringLiteral("Microsoft Edge"));
+        press(again, QDialogButtonBox::Reset);
+        QCOMPARE(combo(&again, "Browser")->currentData().toString(), QStringLiteral("auto"));
+        QVERIFY(!combo(&again, "Browser")->isEnabled());
+    }
+
+    void aSiteThatWantsASignedInBrowserOpensTheCookieOption()
+    {
+        bool focused = false;
+        bool visible = false;
+        ModalWatcher<PreferencesDlg> watcher([&](PreferencesDlg *dialog) {
+            focused = dialog->focusWidget() == dialog->readCookieBox();
+            visible = dialog->readCookieBox()->isVisible();
+            dialog->buttonBox()->button(QDialogButtonBox::Cancel)->click();
+        });
+        showCookiePreferences();
+        QCOMPARE(watcher.count(), 1);
+        QVERIFY(focused);
+        QVERIFY(visible);
     }
 
     void sizeComesFromTheLayoutAndLabelsNameTheirFields()
