@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Danke, dass Sie mit Tunavo Musik hören.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Debug-Informationen kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Thank you for listening with Tunavo.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Copy debugging information</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Gracias por escuchar con Tunavo.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Copiar información de depuración</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

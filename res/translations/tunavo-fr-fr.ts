@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Merci d&apos;écouter avec Tunavo.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Copier les informations de débogage</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Grazie di ascoltare con Tunavo.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Copia informazioni di debug</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Tunavo をご利用いただきありがとうございます。</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>デバッグ情報をコピー</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>Obrigado por ouvir com o Tunavo.</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>Copiar informações de depuração</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

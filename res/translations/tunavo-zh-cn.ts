@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>感谢您使用 Tunavo 聆听音乐。</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>复制调试信息</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

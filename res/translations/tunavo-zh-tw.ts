@@ -27,6 +27,14 @@
         <source>Thank you for listening with Tunavo.</source>
         <translation>感謝您使用 Tunavo 聆聽音樂。</translation>
     </message>
+    <message>
+        <source>Copy debugging information</source>
+        <translation>複製偵錯資訊</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
 </context>
 <context>
     <name>CappedDownload</name>

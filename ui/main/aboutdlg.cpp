@@ -1,13 +1,19 @@
 #include "ui/main/aboutdlg.h"
 
 #include "app/version.h"
+#include "convert/mediatools.h"
+#include "enginemgr/debuginfo.h"
 #include "ui/widgets/pixmaphelpers.h"
 #include "ui/widgets/smalldialogstyle.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <QVBoxLayout>
@@ -59,6 +65,14 @@ AboutDlg::AboutDlg(QWidget *parent, Qt::WindowFlags flags)
     connect(linkLabel, &QLabel::linkActivated, this,
             [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
     mClosingLabel = textLabel(this, 9);
+    mCopyButton = new QPushButton(this);
+    mCopyButton->setObjectName(QStringLiteral("copyDebugInfo"));
+    connect(mCopyButton, &QPushButton::clicked, this, &AboutDlg::copyDebugInfo);
+    mDebugInfo = new DebugInfo(this);
+    connect(mDebugInfo, &DebugInfo::ready, this, &AboutDlg::onDebugInfo);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(mClosingLabel, 1);
+    bottom->addWidget(mCopyButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 20, 30, 30);
@@ -69,7 +83,7 @@ AboutDlg::AboutDlg(QWidget *parent, Qt::WindowFlags flags)
     layout->addWidget(mVisitLabel);
     layout->addWidget(linkLabel);
     layout->addStretch();
-    layout->addWidget(mClosingLabel);
+    layout->addLayout(bottom);
 
     setWindowFlags(kDialogFlags);
     setStyleSheet(smallDialogStyleSheet(QStringLiteral("AboutDlg"), true));
@@ -108,5 +122,25 @@ void AboutDlg::retranslate()
            "turns your own audio and video files into the audio format you need."));
     mVisitLabel->setText(tr("To learn more please visit: "));
     mClosingLabel->setText(tr("Thank you for listening with Tunavo."));
+    mCopyButton->setText(mCopied ? tr("Copied") : tr("Copy debugging information"));
     fitHeight();
+}
+
+void AboutDlg::copyDebugInfo()
+{
+    mCopyButton->setEnabled(false);
+    mDebugInfo->collect(mediaToolProgram(QStringLiteral("ffmpeg")));
+}
+
+void AboutDlg::onDebugInfo(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    mCopied = true;
+    mCopyButton->setEnabled(true);
+    retranslate();
+    // The button says it worked for a moment, then offers the copy again.
+    QTimer::singleShot(3000, this, [this] {
+        mCopied = false;
+        retranslate();
+    });
 }

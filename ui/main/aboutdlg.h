@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+class DebugInfo;
 class QLabel;
+class QPushButton;
 
-// Names the product, its version and its maker, with a link to the product's page.
+// Names the product, its version and its maker, with a link to the product's page, and copies
+// the facts a bug report needs.
 class AboutDlg : public QDialog
 {
     Q_OBJECT
@@ -20,10 +23,15 @@ protected:
 private:
     void retranslate();
     void fitHeight();
+    void copyDebugInfo();
+    void onDebugInfo(const QString &text);
 
     QLabel *mNameLabel = nullptr;
     QLabel *mVersionLabel = nullptr;
     QLabel *mDescriptionLabel = nullptr;
     QLabel *mVisitLabel = nullptr;
     QLabel *mClosingLabel = nullptr;
+    QPushButton *mCopyButton = nullptr;
+    DebugInfo *mDebugInfo = nullptr;
+    bool mCopied = false;
 };

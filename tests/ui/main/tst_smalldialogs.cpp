@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +78,26 @@ private slots:
         emit link->linkActivated(page + QLatin1Char('/'));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(page + QLatin1Char('/'))});
+    }
+
+    // The debugging facts reach the clipboard with the real FFmpeg's version, and the home
+    // folder never appears in them.
+    void aboutCopiesDebugInfo()
+    {
+        AboutDlg dialog;
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("copyDebugInfo"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Copy debugging information"));
+        QGuiApplication::clipboard()->clear();
+        button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(button->text(), QStringLiteral("Copied"), 30000);
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY2(text.startsWith(QLatin1String("Tunavo: 2.6.0\nQt: ")), qPrintable(text));
+        QVERIFY2(QRegularExpression(QStringLiteral("\nFFmpeg: \\d")).match(text).hasMatch(), qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("\nyt-dlp: ")));
+        QVERIFY(text.contains(QLatin1String("\nJavaScript runtime: ")));
+        QVERIFY(text.contains(QLatin1String("\nCookies from the browser: off")));
+        QVERIFY2(!text.contains(QDir::homePath()), qPrintable(text));
     }
 
     void closeConfirmResults_data()
