@@ -61,9 +61,11 @@ void DebugInfo::collect(const QString &ffmpegProgram)
     mFacts.ytdlpProgram = choice.program;
     mFacts.ytdlpVersion = choice.version;
     mFacts.jsRuntime = JsRuntime::found();
+    mFacts.jsRuntimeVersion = JsRuntime::chosen().version;
     mFacts.ffmpegProgram = ffmpegProgram;
     const QSettings settings;
     mFacts.cookies = settings.value(kDownload_ReadCookie).toBool();
+    mFacts.cookieBrowser = settings.value(kDownload_CookieBrowser, QStringLiteral("auto")).toString();
 
     // One pending step for the facts above, so ready always comes from the event loop.
     mPending = 1;

@@ -21,6 +21,7 @@ constexpr int kProbeTimeLimitMs = 10 * 1000;
 
 struct Answer
 {
+    bool searched = false;
     QString argument;
     QList<JsRuntime::Candidate> candidates;
 };
@@ -54,6 +55,11 @@ JsRuntime::~JsRuntime()
 QString JsRuntime::found()
 {
     return lastAnswer().argument;
+}
+
+bool JsRuntime::hasSearched()
+{
+    return lastAnswer().searched;
 }
 
 QList<JsRuntime::Candidate> JsRuntime::candidates()
@@ -191,6 +197,7 @@ void JsRuntime::finish()
         return;
     }
     Answer answer;
+    answer.searched = true;
     answer.candidates = mCandidates;
     QString name;
     QString path;

@@ -33,6 +33,8 @@ public:
     // The last answer: yt-dlp's "--js-runtimes" value ("node:/usr/bin/node"), empty when
     // none was found or no search has ended yet.
     static QString found();
+    // Whether a search has ended in this process: before that, found() knows nothing yet.
+    static bool hasSearched();
     // Every runtime the last search found, in the order of preference.
     static QList<Candidate> candidates();
     // The one in use from the last search; name empty when none.

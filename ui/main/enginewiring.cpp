@@ -24,8 +24,8 @@ void connectEngineToApplication()
         return;
     connected = true;
     YtDlpChoice::installAsJobEngine();
-    // A missing format means a missing runtime only while none is usable.
-    SniffMgr::instance()->setJsRuntimeCheck([] { return !JsRuntime::found().isEmpty(); });
+    // A missing format means a missing runtime only once the search has found none usable.
+    SniffMgr::instance()->setJsRuntimeCheck([] { return !JsRuntime::hasSearched() || !JsRuntime::found().isEmpty(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setAnalyticsScreenSize(screen->size());
     QObject::connect(UsageEvents::instance(), &UsageEvents::reported,

@@ -407,7 +407,7 @@ void MainWindow::startEngineUpdates()
     connectUpdaterToDownloads(engine->updater(), mgr);
     updateEngineWhenDownloadsNeedIt(engine, mgr);
     // What a failed download's cause calls for.
-    connect(mDownloadingPage, &DownloadingPage::cookiesRequested, this, &showPreferencesDialog);
+    connect(mDownloadingPage, &DownloadingPage::cookiesRequested, this, &showCookiePreferences);
     connect(mDownloadingPage, &DownloadingPage::jsRuntimeRequested, this, [this] { showEngineDialog(this); });
     connect(mDownloadingPage, &DownloadingPage::engineUpdateRequested, this, [this, engine] {
         // A yt-dlp the user set is theirs to update: the dialog says which one is in use.
