@@ -160,6 +160,10 @@ private slots:
     {
         QSettings().clear();
         initSettingsDefaults();
+        // The runtime's own upkeep starts with the daily look: nothing listens there, and the
+        // first start's Deno counts as had, so only yt-dlp's look speaks.
+        QSettings().setValue(kEngine_JsRuntimeReleaseUrl, QStringLiteral("http://127.0.0.1:9/deno.json"));
+        QSettings().setValue(kEngine_JsRuntimeAutoInstalled, true);
         qunsetenv("TUNAVO_YTDLP");
         QDir(YtDlpStore().root()).removeRecursively();
         installScript(kOld);
