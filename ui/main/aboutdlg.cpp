@@ -70,8 +70,9 @@ AboutDlg::AboutDlg(QWidget *parent, Qt::WindowFlags flags)
     connect(mCopyButton, &QPushButton::clicked, this, &AboutDlg::copyDebugInfo);
     mDebugInfo = new DebugInfo(this);
     connect(mDebugInfo, &DebugInfo::ready, this, &AboutDlg::onDebugInfo);
+    // A row of its own: translated, the button's words are as long as the closing line.
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(mClosingLabel, 1);
+    bottom->addStretch();
     bottom->addWidget(mCopyButton);
 
     auto *layout = new QVBoxLayout(this);
@@ -83,6 +84,8 @@ AboutDlg::AboutDlg(QWidget *parent, Qt::WindowFlags flags)
     layout->addWidget(mVisitLabel);
     layout->addWidget(linkLabel);
     layout->addStretch();
+    layout->addWidget(mClosingLabel);
+    layout->addSpacing(12);
     layout->addLayout(bottom);
 
     setWindowFlags(kDialogFlags);
