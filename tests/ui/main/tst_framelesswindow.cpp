@@ -251,8 +251,12 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         const QPoint at = f.at(f.caption, QPoint(200, 30));
+        const QRect normal = f.window.geometry();
         QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(f.window.isMaximized());
+        // The state changes at the request; a window manager applies it later. A restore asked
+        // before that would be overtaken by the maximising.
+        QTRY_VERIFY(f.window.geometry() != normal);
         QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.at(f.caption, QPoint(200, 30)));
         QTRY_VERIFY(!f.window.isMaximized());
 
