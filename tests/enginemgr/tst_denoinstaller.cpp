@@ -5,7 +5,9 @@
 #include "enginemgr/denostore.h"
 #include "enginemgr/denoupkeep.h"
 #include "enginemgr/jsruntime.h"
+#include "tests/common/releaseserver.h"
 #include "tests/common/testenvironment.h"
+#include "tests/common/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -15,6 +17,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+
+using namespace TestFiles;
 
 namespace {
 
@@ -31,41 +35,6 @@ with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED) as z:
         with open(source, 'rb') as f:
             z.writestr(info, f.read())
 )";
-
-QByteArray run(const QString &program, const QStringList &arguments, int timeoutMs = 120000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0)
-        qWarning() << program << arguments << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return true;
-}
-
-QByteArray fileSha256(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (file.open(QIODevice::ReadOnly))
-        hash.addData(&file);
-    return hash.result().toHex();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file and folder below the store, relative, sorted, with the state file's content:
 // shows stray partial files and any change of state.
@@ -127,17 +96,12 @@ private slots:
 
         mServed = mWork.filePath(QStringLiteral("served"));
         QDir().mkpath(mServed);
-        mServer.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed});
-        QVERIFY(mServer.waitForReadyRead(20000));
-        mPort = mServer.readLine().trimmed().toInt();
-        QVERIFY(mPort > 0);
+        QVERIFY(mServer.start(QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed));
     }
 
     void cleanupTestCase()
     {
-        mServer.closeWriteChannel();
-        if (!mServer.waitForFinished(5000))
-            mServer.kill();
+        mServer.stop();
     }
 
     void init()
@@ -348,7 +312,7 @@ private slots:
     }
 
 private:
-    QString served(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path); }
+    QString served(const QString &path) const { return mServer.url(path); }
 
     // The real Deno from the npm registry, installed once into the build tree.
     static QString denoFromNpm()
@@ -469,8 +433,7 @@ private:
     QString mRealVersion;
     QString mRealZip;
     QString mServed;
-    QProcess mServer;
-    int mPort = 0;
+    ReleaseServer mServer;
 };
 
 TUNAVO_TEST_MAIN_CORE(TestDenoInstaller)

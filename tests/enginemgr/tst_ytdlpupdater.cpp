@@ -13,7 +13,9 @@
 #include "enginemgr/ytdlpusage.h"
 #include "enginemgr/ytdlpversionprobe.h"
 #include "sdk/process/paramfile.h"
+#include "tests/common/releaseserver.h"
 #include "tests/common/testenvironment.h"
+#include "tests/common/testfiles.h"
 #include "tests/sdk/process/processprobe.h"
 
 #include <QCryptographicHash>
@@ -25,6 +27,8 @@
 #include <QSignalSpy>
 
 #include <csignal>
+
+using namespace TestFiles;
 
 namespace {
 
@@ -51,33 +55,6 @@ with open(path, 'wb') as out:
         z.writestr('padding.bin', os.urandom(3 * 1024 * 1024))
 os.chmod(path, 0o755)
 )";
-
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        qWarning() << program << arguments << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return true;
-}
-
-QByteArray fileSha256(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
-}
 
 // Every file and folder below the store, relative, sorted: shows stray partial files.
 QStringList storeListing()
@@ -141,18 +118,12 @@ private slots:
             {QStringLiteral("-c"), QString::fromLatin1(kMakeZipapp), mNightlyZipapp, kNightly, mSystemYtDlp});
         QCOMPARE(run(mNightlyZipapp, {QStringLiteral("--version")}).trimmed(), kNightly.toUtf8());
 
-        mServer.start(QStringLiteral("/usr/bin/python3"),
-                      {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed});
-        QVERIFY(mServer.waitForReadyRead(20000));
-        mPort = mServer.readLine().trimmed().toInt();
-        QVERIFY(mPort > 0);
+        QVERIFY(mServer.start(QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed));
     }
 
     void cleanupTestCase()
     {
-        mServer.closeWriteChannel();
-        if (!mServer.waitForFinished(5000))
-            mServer.kill();
+        mServer.stop();
         run(QStringLiteral("gpgconf"), {QStringLiteral("--homedir"), mGpgHome, QStringLiteral("--kill"), QStringLiteral("all")});
     }
 
@@ -751,10 +722,7 @@ private:
         return QStringList{QStringLiteral("--homedir"), mGpgHome, QStringLiteral("--batch"), QStringLiteral("--yes")} + more;
     }
 
-    QString served(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path);
-    }
+    QString served(const QString &path) const { return mServer.url(path); }
 
     // A release of version (kNew or kNightly, each with its zipapp) under /<name>/, spoilt by
     // fault; standIn, when given, is signed and served as its program instead of the zipapp.
@@ -845,8 +813,7 @@ private:
     QString mZipapp;
     QString mNightlyZipapp;
     QString mSystemYtDlp;
-    QProcess mServer;
-    int mPort = 0;
+    ReleaseServer mServer;
 };
 
 TUNAVO_TEST_MAIN_CORE(TestYtDlpUpdater)

@@ -3,6 +3,7 @@
 #include "enginemgr/denostore.h"
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpstore.h"
+#include "tests/common/releaseserver.h"
 #include "tests/common/testenvironment.h"
 #include "ui/main/enginechannelrow.h"
 #include "ui/main/enginedialog.h"
@@ -39,10 +40,9 @@ class TestEngineDialog : public QObject
 
 private:
     QTemporaryDir mServed;
-    QProcess mServer;
-    int mPort = 0;
+    ReleaseServer mServer;
 
-    QString served(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(mPort).arg(path); }
+    QString served(const QString &path) const { return mServer.url(path); }
 
     // A latest-release document on the release server, naming version, read through key.
     void publishLatest(const QString &version, const QString &file = QStringLiteral("latest.json"),
@@ -63,17 +63,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(mServed.isValid());
-        mServer.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed.path()});
-        QVERIFY(mServer.waitForReadyRead(20000));
-        mPort = mServer.readLine().trimmed().toInt();
-        QVERIFY(mPort > 0);
+        QVERIFY(mServer.start(QStringLiteral(TUNAVO_RELEASESERVER_SCRIPT), mServed.path()));
     }
 
     void cleanupTestCase()
     {
-        mServer.closeWriteChannel();
-        if (!mServer.waitForFinished(5000))
-            mServer.kill();
+        mServer.stop();
     }
 
     void init()
