@@ -10,6 +10,7 @@
 #include "enginemgr/ytdlpchoice.h"
 #include "enginemgr/ytdlpupdater.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -59,11 +60,19 @@ void connectUpdaterToDownloads(YtDlpUpdater *updater, SniffMgr *mgr)
 void updateEngineWhenDownloadsNeedIt(YtDlpAutoUpdate *updates, SniffMgr *mgr)
 {
     QObject::connect(mgr, &SniffMgr::engineUpdateWanted, updates, [updates] {
-        if (!QSettings().value(kEngine_AutoUpdate, kEngine_AutoUpdate_Standard).toBool())
+        const QSettings settings;
+        if (!settings.value(kEngine_AutoUpdate, kEngine_AutoUpdate_Standard).toBool())
             return;
         if (YtDlpChoice::current().origin != YtDlpChoice::Origin::Managed)
             return;
-        if (!updates->updater()->isRunning() || updates->updater()->isChecking())
-            updates->updater()->update(true);
+        if (updates->updater()->isRunning() && !updates->updater()->isChecking())
+            return;
+        // A site that refuses every request would otherwise send each of its failures to the
+        // release server, which limits how often it answers; the row still offers the update.
+        const QDateTime last = QDateTime::fromString(settings.value(kEngine_LastCheck).toString(), Qt::ISODate);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (last.isValid() && last <= now && last.secsTo(now) < kWantedUpdateGapSeconds)
+            return;
+        updates->updater()->update(true);
     });
 }

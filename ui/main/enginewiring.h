@@ -15,5 +15,7 @@ void connectEngineToApplication();
 void connectUpdaterToDownloads(YtDlpUpdater *updater, SniffMgr *mgr);
 
 // A download that failed because the engine is out of date starts the update at once, where
-// the automatic updates are on and the engine is the managed one.
+// the automatic updates are on, the engine is the managed one and the last look for a newer
+// one ended more than kWantedUpdateGapSeconds ago.
+inline constexpr int kWantedUpdateGapSeconds = 30 * 60;
 void updateEngineWhenDownloadsNeedIt(YtDlpAutoUpdate *updates, SniffMgr *mgr);

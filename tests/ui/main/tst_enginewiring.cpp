@@ -87,18 +87,27 @@ private slots:
     {
         QTest::addColumn<bool>("autoUpdate");
         QTest::addColumn<bool>("managed");
+        QTest::addColumn<int>("lastLookMinutesAgo"); // -1: never
         QTest::addColumn<bool>("starts");
-        QTest::newRow("automatic, managed") << true << true << true;
-        QTest::newRow("not automatic") << false << true << false;
-        QTest::newRow("not managed") << true << false << false;
+        QTest::newRow("automatic, managed") << true << true << -1 << true;
+        QTest::newRow("not automatic") << false << true << -1 << false;
+        QTest::newRow("not managed") << true << false << -1 << false;
+        // Each failure of a site that refuses everything would ask the release server again.
+        QTest::newRow("looked a moment ago") << true << true << 5 << false;
+        QTest::newRow("looked an hour ago") << true << true << 60 << true;
     }
 
     void anOutdatedEngineStartsTheUpdate()
     {
         QFETCH(bool, autoUpdate);
         QFETCH(bool, managed);
+        QFETCH(int, lastLookMinutesAgo);
         QFETCH(bool, starts);
         QSettings().setValue(kEngine_AutoUpdate, autoUpdate);
+        if (lastLookMinutesAgo >= 0)
+            QSettings().setValue(kEngine_LastCheck, QDateTime::currentDateTimeUtc()
+                                                        .addSecs(-60 * lastLookMinutesAgo)
+                                                        .toString(Qt::ISODate));
         if (managed)
             installManaged(QStringLiteral("2025.01.01"));
         SniffMgr mgr;
