@@ -4,8 +4,11 @@
 #include "tool/ffmpegcommand.h"
 #include "tool/messagewriter.h"
 #include "tool/toollog.h"
+#include "tool/toolpaths.h"
 
 #include <QJsonObject>
+
+#include <memory>
 
 namespace {
 constexpr qint64 kReportIntervalMs = 250;
@@ -23,6 +26,11 @@ void AudioEncoder::start(const QStringList &arguments, qint64 durationMs, const 
 {
     mDurationMs = durationMs > 0 ? durationMs : 0;
     mOutTimeMs = 0;
+    // FFmpeg 6.1 and later report the time of the output's slowest stream, which for a cover
+    // is its one frame: the written length is then read from the result itself.
+    mCoverMapped = arguments.contains(QStringLiteral("attached_pic"));
+    mOutput = arguments.isEmpty() ? QString() : arguments.last();
+    mWorkingDirectory = workingDirectory;
     mDurationEstimated = false;
     mLastError.clear();
     mProcess = new ChildProcess(this);
@@ -47,9 +55,40 @@ void AudioEncoder::onEnded(int exitCode)
     }
     // FFmpeg succeeds on a damaged source too, with whatever little it could read.
     const QString incomplete = incompleteResult(mDurationEstimated ? 0 : mDurationMs, mOutTimeMs, mLastError);
+    if (!incomplete.isEmpty() && mCoverMapped)
+        return measureResult();
+    finish(incomplete);
+}
+
+void AudioEncoder::finish(const QString &incomplete)
+{
     if (!incomplete.isEmpty())
         ToolLog::write(incomplete);
     emit ended(incomplete.isEmpty(), mOutTimeMs, incomplete);
+}
+
+void AudioEncoder::measureResult()
+{
+    // ffprobe from where this ffmpeg is, else from PATH.
+    const QString ffprobe = ToolPaths::ffmpegProgram(mFfmpeg, QStringLiteral("ffprobe"));
+    auto *probe = new ChildProcess(this);
+    if (!mWorkingDirectory.isEmpty())
+        probe->setWorkingDirectory(mWorkingDirectory);
+    auto answer = std::make_shared<QByteArray>();
+    connect(probe, &ChildProcess::outputLine, this, [answer](const QByteArray &line) { *answer += line.trimmed(); });
+    connect(probe, &ChildProcess::ended, this, [this, probe, answer](int exitCode) {
+        probe->deleteLater();
+        bool ok = false;
+        const double seconds = answer->toDouble(&ok);
+        if (exitCode == 0 && ok && seconds > 0)
+            mOutTimeMs = qMax(mOutTimeMs, qint64(seconds * 1000));
+        ToolLog::write(QStringLiteral("result measured: %1 ms").arg(mOutTimeMs));
+        finish(incompleteResult(mDurationEstimated ? 0 : mDurationMs, mOutTimeMs, mLastError));
+    });
+    probe->startProgram(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                  QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                  QStringLiteral("default=noprint_wrappers=1:nokey=1"), mOutput});
 }
 
 QString AudioEncoder::incompleteResult(qint64 sourceMs, qint64 writtenMs, const QString &complaint)

@@ -31,6 +31,9 @@ signals:
 
 private:
     void onEnded(int exitCode);
+    // Reads the written length from the result, where FFmpeg's own report cannot tell it.
+    void measureResult();
+    void finish(const QString &incomplete);
     void onOutputLine(const QByteArray &line);
     void onErrorLine(const QByteArray &line);
     void reportProgress(bool force);
@@ -40,6 +43,9 @@ private:
     qint64 mDurationMs = 0;
     qint64 mOutTimeMs = 0;
     bool mDurationEstimated = false; // FFmpeg guessed the source's length from its bit rate
+    bool mCoverMapped = false;
+    QString mOutput; // FFmpeg's output argument ("file:/...")
+    QString mWorkingDirectory;
     QString mLastError;
     QElapsedTimer mSinceReport;
 };
