@@ -39,7 +39,9 @@ const QString kNightly = QStringLiteral("2099.01.01.232735");
 
 // A release zipapp that calls itself kNew and hands everything else to the system's yt-dlp:
 // a real yt-dlp for the self-test, newer than anything installed, whatever yt-dlp the system
-// ships. Padded to a release's size, so that the limit on the program's size has work to do.
+// ships. The JavaScript runtime that a release this new is given is not passed on, as the
+// system's yt-dlp may be older than that option. Padded to a release's size, so that the
+// limit on the program's size has work to do.
 const char kMakeZipapp[] = R"(
 import os, sys, zipfile
 path, version, system = sys.argv[1:4]
@@ -47,7 +49,11 @@ main = ('import os, sys\n'
         'if "--version" in sys.argv[1:]:\n'
         '    print(%r)\n'
         '    sys.exit(0)\n'
-        'os.execv(%r, [%r] + sys.argv[1:])\n') % (version, system, system)
+        'args = sys.argv[1:]\n'
+        'if "--js-runtimes" in args:\n'
+        '    at = args.index("--js-runtimes")\n'
+        '    del args[at:at + 2]\n'
+        'os.execv(%r, [%r] + args)\n') % (version, system, system)
 with open(path, 'wb') as out:
     out.write(b'#!/usr/bin/python3\n')
     with zipfile.ZipFile(out, 'w', zipfile.ZIP_STORED) as z:
