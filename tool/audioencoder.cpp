@@ -111,6 +111,12 @@ void AudioEncoder::interrupt()
         mProcess->interrupt();
 }
 
+void AudioEncoder::setProgressSpan(double from, double to)
+{
+    mProgressFrom = from;
+    mProgressTo = to;
+}
+
 bool AudioEncoder::isRunning() const
 {
     return mProcess && mProcess->isRunning();
@@ -140,7 +146,8 @@ void AudioEncoder::reportProgress(bool force)
     if (!force && mSinceReport.isValid() && mSinceReport.elapsed() < kReportIntervalMs)
         return;
     mSinceReport.start();
-    const double progress = mDurationMs > 0 ? qBound(0.0, double(mOutTimeMs) / double(mDurationMs), 1.0) : 0.0;
+    const double fraction = mDurationMs > 0 ? qBound(0.0, double(mOutTimeMs) / double(mDurationMs), 1.0) : 0.0;
+    const double progress = mProgressFrom + (mProgressTo - mProgressFrom) * fraction;
     MessageWriter::write(QStringLiteral("converting"),
                          {{QStringLiteral("progress"), progress},
                           {QStringLiteral("pid"), QString::number(mProcess->pid())}});

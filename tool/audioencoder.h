@@ -19,6 +19,8 @@ public:
     void start(const QStringList &arguments, qint64 durationMs, const QString &workingDirectory = QString());
     void interrupt();
     bool isRunning() const;
+    // The part of the job's progress this run covers: an album's runs share one bar.
+    void setProgressSpan(double from, double to);
 
     // Why a result FFmpeg reported as made is not the source's audio: nothing written, or
     // less than half of a source longer than a couple of seconds (sourceMs 0: unknown). Empty
@@ -48,4 +50,6 @@ private:
     QString mWorkingDirectory;
     QString mLastError;
     QElapsedTimer mSinceReport;
+    double mProgressFrom = 0;
+    double mProgressTo = 1;
 };

@@ -1,5 +1,6 @@
 #include "tool/downloadjob.h"
 
+#include "tool/albumsplitter.h"
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
@@ -30,6 +31,10 @@ constexpr qint64 kProgressIntervalMs = 250;
 // A stalled yt-dlp gets this long to stop as on Ctrl+C before it is killed.
 constexpr int kStallStopGraceMs = 3000;
 const QLatin1String kEncodedName("audio.part");
+// The share of the progress bar the whole encode takes before an album is cut: nearly all of
+// it when the tracks are copied, less when each is encoded from a lossless master.
+constexpr double kCopiedAlbumEncodeShare = 0.9;
+constexpr double kEncodedAlbumEncodeShare = 0.3;
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
 {
@@ -147,6 +152,10 @@ bool DownloadJob::interruptChildren()
     }
     if (mEncoder && mEncoder->isRunning()) {
         mEncoder->interrupt();
+        any = true;
+    }
+    if (mSplitter && mSplitter->isRunning()) {
+        mSplitter->interrupt();
         any = true;
     }
     return any;
@@ -268,6 +277,10 @@ void DownloadJob::writeSniff()
         msg.insert(QStringLiteral("playlist_count"), listLength);
         msg.insert(QStringLiteral("playlist_title"), firstText(mInfo, {"playlist_title"}));
     }
+    // The tracks the page's chapters would make.
+    const int chapters = ChapterList::tracks(ChapterList::fromInfo(mInfo), double(duration)).size();
+    if (chapters > 0)
+        msg.insert(QStringLiteral("chapters"), chapters);
     MessageWriter::write(QStringLiteral("sniff"), msg);
 }
 
@@ -354,6 +367,9 @@ bool DownloadJob::needsProbe() const
     // what yt-dlp said of the media already rules a copy out and the quality is a fixed rate.
     if (mParams.bitRate.trimmed().compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0)
         return true;
+    // The file's own chapters and its exact length are needed to cut it.
+    if (mParams.splitChapters)
+        return true;
     const QStringList codecs = FetchedCodecs::likely(mInfo);
     return codecs.isEmpty() || mPreset.copiesAnyOf(codecs);
 }
@@ -387,11 +403,15 @@ void DownloadJob::encode()
     request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
-    request.copyAudio = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    const bool copies = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     // A copied stream keeps the source's rate, and the result says so.
-    mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
-                              : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
-    request.kbps = mKbps;
+    mKbps = copies ? (mPreset.isLossless() ? 0 : mSource.audioKbps) : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
+    mTracks = albumTracks();
+    // An album is encoded whole once, then cut: in its own format when that cuts by copying,
+    // else losslessly, each track then encoded once from the lossless master.
+    mMasterPreset = !mTracks.isEmpty() && !mPreset.cutsByCopy() ? FormatPreset::losslessMaster() : mPreset;
+    request.copyAudio = mMasterPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    request.kbps = mMasterPreset.isLossless() ? 0 : mKbps;
     if (mParams.saveTags) {
         if (JobFiles::isPlainFile(mCoverPath))
             request.cover = mCoverPath;
@@ -403,21 +423,101 @@ void DownloadJob::encode()
                         {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
                         {QStringLiteral("track"), track}};
     }
+    if (!mTracks.isEmpty()) {
+        // The tracks carry the tags and the cover; the master is only cut.
+        mAlbumCover = request.cover;
+        mAlbumTags = {{QStringLiteral("album"), title()},
+                      {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
+                      {QStringLiteral("album_artist"), firstText(mInfo, {"artist", "creator", "uploader"})}};
+        request.cover.clear();
+        request.tags.clear();
+    }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
+    if (!mTracks.isEmpty())
+        mEncoder->setProgressSpan(0, mPreset.cutsByCopy() ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare);
     // The probed audio's own length first: the page's may be its video's.
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
-                    FfmpegCommand::workingDirectory(mPreset, request));
+    mEncoder->start(FfmpegCommand::encodeArguments(mMasterPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
+                    FfmpegCommand::workingDirectory(mMasterPreset, request));
 }
 
 void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
     if (!ok || isStopping())
         return fail(ConvertFailed, error);
-    mEncodeDone = true;
     mEncodedMs = durationMs;
+    if (!mTracks.isEmpty())
+        return splitAlbum();
+    mEncodeDone = true;
     maybeFinish();
+}
+
+QVector<AlbumTrack> DownloadJob::albumTracks() const
+{
+    if (!mParams.splitChapters)
+        return {};
+    // The page's own chapters first, else those the fetched file carries.
+    QVector<Chapter> chapters = ChapterList::fromInfo(mInfo);
+    if (chapters.isEmpty())
+        chapters = mSource.chapters;
+    const double seconds = mSource.durationMs > 0 ? mSource.durationMs / 1000.0
+                                                  : mInfo.value(QLatin1String("duration")).toDouble();
+    return ChapterList::tracks(chapters, seconds);
+}
+
+void DownloadJob::splitAlbum()
+{
+    AlbumRequest album;
+    album.ffmpeg = mFfmpeg;
+    album.master = privateFile(kEncodedName);
+    album.masterMs = mEncodedMs;
+    album.masterPreset = mMasterPreset;
+    album.preset = mPreset;
+    album.folder = privateFile(QStringLiteral("album"));
+    if (album.folder.isEmpty() || !QDir().mkdir(album.folder))
+        return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
+    album.tracks = mTracks;
+    album.cover = mAlbumCover;
+    album.tags = mAlbumTags;
+    album.kbps = mKbps;
+    album.progressFrom = mPreset.cutsByCopy() ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare;
+    ToolLog::write(QStringLiteral("album of %1 tracks").arg(mTracks.size()));
+    mSplitter = new AlbumSplitter(album, this);
+    connect(mSplitter, &AlbumSplitter::ended, this, [this](bool ok, const QString &error) {
+        if (!ok || isStopping())
+            return fail(ConvertFailed, error);
+        mEncodeDone = true;
+        maybeFinish();
+    });
+    mSplitter->start();
+}
+
+void DownloadJob::finishAlbum()
+{
+    const QStringList tracks = mSplitter->trackFiles();
+    QString placeError;
+    const QString folder = ResultFile::placeInNewFolder(tracks, mParams.savePath, fileBaseName(), &placeError);
+    if (folder.isEmpty())
+        return fail(ConvertFailed, placeError);
+    removeIntermediates();
+
+    qint64 size = 0;
+    QJsonArray names;
+    for (const QString &track : tracks) {
+        const QString name = QFileInfo(track).fileName();
+        size += QFileInfo(QDir(folder).filePath(name)).size();
+        names.append(name);
+    }
+    const qint64 seconds = (mEncodedMs + 500) / 1000;
+    const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
+    succeed({{QStringLiteral("filepath"), folder},
+             {QStringLiteral("filetype"), mPreset.format()},
+             {QStringLiteral("filesize"), size},
+             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
+             {QStringLiteral("duration"), seconds},
+             {QStringLiteral("track_count"), tracks.size()},
+             {QStringLiteral("tracks"), names}});
 }
 
 void DownloadJob::maybeFinish()
@@ -425,6 +525,8 @@ void DownloadJob::maybeFinish()
     // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
     if (!mFetchDone || !mEncodeDone)
         return;
+    if (mSplitter)
+        return finishAlbum();
     QString placeError;
     const QString target = ResultFile::placeUnderFreeName(privateFile(kEncodedName), mParams.savePath, fileBaseName(),
                                                           mPreset.extension(), companionExtensions(), &placeError);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tool/chapterlist.h"
 #include "tool/formatpreset.h"
 #include "tool/job.h"
 #include "tool/mediaprobe.h"
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+class AlbumSplitter;
 class AudioEncoder;
 class ChildProcess;
 class QTimer;
@@ -19,7 +21,8 @@ class StallWatch;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
 // subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
-// named after the title by us, with our extension.
+// named after the title by us, with our extension. Asked to, media with chapters becomes a
+// folder named after the title holding one tagged file per chapter (AlbumSplitter).
 class DownloadJob : public Job
 {
     Q_OBJECT
@@ -49,6 +52,9 @@ private:
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void maybeFinish();
+    QVector<AlbumTrack> albumTracks() const;
+    void splitAlbum();
+    void finishAlbum();
     QString title() const;
     QString fileBaseName() const;
     QStringList companionExtensions() const;
@@ -66,6 +72,11 @@ private:
     QByteArray mProbeOutput;
     bool mProbed = false;
     AudioEncoder *mEncoder = nullptr;
+    AlbumSplitter *mSplitter = nullptr;
+    QVector<AlbumTrack> mTracks; // empty: one file
+    FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut
+    QString mAlbumCover;
+    QVector<QPair<QString, QString>> mAlbumTags;
     std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
     MediaProbe mSource;

@@ -30,6 +30,7 @@ bool FormatPreset::load(const QString &path, QString *error)
     mExtension = root.value(QLatin1String("extension")).toString();
     mCover = root.value(QLatin1String("cover")).toBool();
     mLossless = root.value(QLatin1String("lossless")).toBool();
+    mCutCopy = root.value(QLatin1String("cut_copy")).toBool();
     mBestKbps = parseKbps(root.value(QLatin1String("best")).toString());
     const QJsonObject rates = root.value(QLatin1String("bit_rates")).toObject();
     for (auto it = rates.begin(); it != rates.end(); ++it) {
@@ -54,6 +55,19 @@ bool FormatPreset::load(const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+FormatPreset FormatPreset::losslessMaster()
+{
+    FormatPreset preset;
+    preset.mFormat = QStringLiteral("FLAC");
+    preset.mCodec = QStringLiteral("flac");
+    preset.mContainer = QStringLiteral("flac");
+    preset.mExtension = QStringLiteral("flac");
+    preset.mLossless = true;
+    preset.mCutCopy = true;
+    preset.mCopyCodecs = QStringList{QStringLiteral("flac")};
+    return preset;
 }
 
 int FormatPreset::bitRateKbps(const QString &quality, int sourceKbps) const

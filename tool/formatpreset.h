@@ -19,6 +19,13 @@ public:
     bool canEmbedCover() const { return mCover; }
     bool isLossless() const { return mLossless; }
     QStringList extraOptions() const { return mOptions; }
+    // Whether a file of this format can be cut into tracks by copying its stream: its frames
+    // stand alone, so the pieces play whole and add up to the file's length.
+    bool cutsByCopy() const { return mCutCopy; }
+
+    // The FLAC master of an album whose format cannot be cut by copy: cut losslessly, then
+    // each track is encoded once into the chosen format.
+    static FormatPreset losslessMaster();
 
     // The encoder's bit rate in kbit/s for a quality the application sends ("320Kb/s",
     // "320K", "Best", "origin"); 0 for a lossless format. "origin" keeps sourceKbps within
@@ -41,6 +48,7 @@ private:
     QString mExtension;
     bool mCover = false;
     bool mLossless = false;
+    bool mCutCopy = false;
     int mBestKbps = 0;
     int mMinKbps = 32;
     QMap<QString, int> mBitRates;

@@ -1,5 +1,6 @@
 #include "tool/infojob.h"
 
+#include "tool/chapterlist.h"
 #include "tool/childprocess.h"
 #include "tool/messagewriter.h"
 #include "tool/playlisturl.h"
@@ -21,6 +22,12 @@ QString entryThumbnail(const QJsonObject &entry)
         return thumbnail;
     const QJsonArray thumbnails = entry.value(QLatin1String("thumbnails")).toArray();
     return thumbnails.isEmpty() ? QString() : thumbnails.last().toObject().value(QLatin1String("url")).toString();
+}
+
+// The tracks an entry's chapters would make; 0 when it has none.
+int chapterTracks(const QJsonObject &entry)
+{
+    return ChapterList::tracks(ChapterList::fromInfo(entry), entry.value(QLatin1String("duration")).toDouble()).size();
 }
 
 QString entryUrl(const QJsonObject &entry)
@@ -88,6 +95,8 @@ void InfoJob::onOutputLine(const QByteArray &line)
         const qint64 duration = YtDlpOutput::wholeSeconds(info.value(QLatin1String("duration")));
         if (duration >= 0)
             msg.insert(QStringLiteral("duration"), duration);
+        if (chapterTracks(info) > 0)
+            msg.insert(QStringLiteral("chapters"), chapterTracks(info));
         MessageWriter::write(QStringLiteral("sniff"), msg);
         mAnswered = true;
     } else if (mParams.mode == ToolMode::Playlist && line.startsWith('{')) {
@@ -140,6 +149,9 @@ QJsonObject InfoJob::playlistMessage(const QJsonObject &list, const QString &pag
         const QString thumbnail = entryThumbnail(entry);
         if (!thumbnail.isEmpty())
             video.insert(QStringLiteral("thumbnail"), thumbnail);
+        // Known for a page that holds one media element, which the user may split.
+        if (chapterTracks(entry) > 0)
+            video.insert(QStringLiteral("chapters"), chapterTracks(entry));
         videos.append(video);
     }
     return {{QStringLiteral("title"), title}, {QStringLiteral("videos"), videos}};

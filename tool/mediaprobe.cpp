@@ -6,7 +6,8 @@
 QStringList MediaProbe::arguments(const QString &path, FfmpegCommand::Input kind)
 {
     return QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-                       QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams")}
+                       QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+                       QStringLiteral("-show_chapters")}
         + FfmpegCommand::inputOptions(kind) + QStringList{FfmpegCommand::filePath(path)};
 }
 
@@ -45,5 +46,6 @@ MediaProbe MediaProbe::fromReport(const QJsonObject &report)
     if (duration.toDouble() <= 0)
         duration = format.value(QLatin1String("duration")).toString();
     probe.durationMs = qint64(duration.toDouble() * 1000);
+    probe.chapters = ChapterList::fromProbe(report);
     return probe;
 }

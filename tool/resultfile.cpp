@@ -2,12 +2,15 @@
 
 #include "tool/safefilename.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ResultFile {
@@ -71,6 +74,27 @@ bool placeAt(const QString &produced, const QString &target, QString *error)
     case Reserved::Yes: break;
     }
     return moveOnto(produced, target, error);
+}
+
+QString placeInNewFolder(const QStringList &produced, const QString &folder, const QString &name, QString *error)
+{
+    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+        const QString path = SafeFileName::candidatePath(folder, name, QString(), counter);
+        // mkdir fails on any entry of the name, a dangling link included, and follows none.
+        if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0) {
+            if (errno == EEXIST)
+                continue;
+            *error = QStringLiteral("%1 cannot be created: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return QString();
+        }
+        for (const QString &file : produced) {
+            if (!placeAt(file, QDir(path).filePath(QFileInfo(file).fileName()), error))
+                return QString();
+        }
+        return path;
+    }
+    *error = QStringLiteral("No free name is left for %1 in %2").arg(name, folder);
+    return QString();
 }
 
 } // namespace ResultFile

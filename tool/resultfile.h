@@ -17,4 +17,9 @@ QString placeUnderFreeName(const QString &produced, const QString &folder, const
 // Moves produced to exactly target, only when no entry of that name exists.
 bool placeAt(const QString &produced, const QString &target, QString *error);
 
+// Creates the first free SafeFileName::candidatePath of folder and name (no extension) as a new
+// folder, which no link can stand in for, and moves the produced files into it under their own
+// names. Returns the new folder; empty, with the reason in error, when it could not be made.
+QString placeInNewFolder(const QStringList &produced, const QString &folder, const QString &name, QString *error);
+
 } // namespace ResultFile

@@ -205,6 +205,7 @@ ToolParamsResult parseToolParams(const QByteArray &json)
     params.reversePlaylistIndex = flagOf(downloader.value(QLatin1String("playlist_reverse_index")));
     params.saveTags = flagOf(downloader.value(QLatin1String("save_id3")));
     params.readCookie = flagOf(downloader.value(QLatin1String("read_cookie")));
+    params.splitChapters = flagOf(downloader.value(QLatin1String("split_chapters")));
     params.cookieBrowser = textOf(root.value(QLatin1String("cookie_browser"))).trimmed();
     params.lyricLanguage = textOf(downloader.value(QLatin1String("lyric"))).trimmed();
     params.proxy = proxyOf(downloader.value(QLatin1String("proxy")).toObject());

@@ -38,6 +38,7 @@ struct ToolParams
     bool reversePlaylistIndex = false;
     bool saveTags = false;
     bool readCookie = false;
+    bool splitChapters = false; // media with chapters becomes a folder of tracks
     QString cookieBrowser; // "auto" or yt-dlp's name of the browser whose cookies are read
     ProxySettings proxy;
 };

@@ -75,7 +75,7 @@ QStringList downloadArguments(const Context &context)
               << QStringLiteral("--print")
               << QLatin1String("before_dl:") + kInfoTag
                      + QLatin1String("%(.{title,thumbnail,duration,artist,creator,uploader,album,"
-                                     "track,playlist_title,playlist_count,extractor_key,id,thumbnails,ext,acodec})j")
+                                     "track,playlist_title,playlist_count,extractor_key,id,thumbnails,ext,acodec,chapters})j")
               << QStringLiteral("--write-thumbnail")
               << QStringLiteral("-o") << QLatin1String("thumbnail:") + kCoverName;
     arguments << subtitleArguments(context.lyricLanguage);
@@ -88,7 +88,7 @@ QStringList sniffArguments(const Context &context)
     arguments << QStringLiteral("--simulate") << QStringLiteral("--ignore-no-formats-error")
               << QStringLiteral("--print")
               << QLatin1String("video:") + kInfoTag
-                     + QLatin1String("%(.{title,thumbnail,duration,playlist_count,extractor_key,id})j");
+                     + QLatin1String("%(.{title,thumbnail,duration,playlist_count,extractor_key,id,chapters})j");
     return withUrl(arguments, context);
 }
 

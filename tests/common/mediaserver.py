@@ -19,11 +19,20 @@ Routes:
                  &trickle=S                         ...sent one byte every S seconds
                  &refuse=N                          ...answered with 429 Too Many Requests
                                                     the first N times it is asked for
+                 &chapters=N&titles=A|B|...         ...with N chapters of equal length, their
+                                                    titles from "titles" ("Part K" when
+                                                    missing, an empty one stays empty)
   /cover.jpg                                        a 16:9 picture
   /subs/LANG.vtt                                    WebVTT subtitles
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
                                                     a page with one <video> or <audio>
                                                     (title_repeat: the title N times over)
+  /album/NAME.html?seconds=S&chapters=N&titles=A|B&ext=m4a|mp3&in=page|file&artist=X
+                                                    a page whose schema.org AudioObject names
+                                                    the media, its cover and artist, and lists
+                                                    N equal chapters (Clips) of its own
+                                                    (in=page) or leaves them to the media file
+                                                    (in=file)
   /feed.rss?items=N&seconds=S&title=T               a podcast feed of N episodes
   /status/CODE                                      answers with that status (404, 429...)
   /playlist-as-media/NAME.EXT?target=PATH&as=playlist&key=METHOD
@@ -38,6 +47,7 @@ on; the password never appears on a command line.
 
 import argparse
 import base64
+import hashlib
 import html
 import http.client
 import http.server
@@ -76,10 +86,28 @@ def log(event):
         sys.stdout.flush()
 
 
-def generate(root, name, ext, seconds, kind):
+def chapter_list(seconds, count, titles):
+    """(start ms, end ms, title) of count chapters of equal length."""
+    names = titles.split("|") if titles else []
+    total = int(float(seconds) * 1000)
+    return [(total * k // count, total * (k + 1) // count, names[k] if k < len(names) else f"Part {k + 1}")
+            for k in range(count)]
+
+
+def ffmetadata(chapters):
+    def escaped(text):
+        return re.sub(r"([=;#\\\n])", r"\\\1", text)
+    lines = [";FFMETADATA1"]
+    for start, end, title in chapters:
+        lines += ["[CHAPTER]", "TIMEBASE=1/1000", f"START={start}", f"END={end}", f"title={escaped(title)}"]
+    return "\n".join(lines) + "\n"
+
+
+def generate(root, name, ext, seconds, kind, chapters=0, titles=""):
     """Makes the file once with ffmpeg and returns its path."""
     safe = re.sub(r"[^A-Za-z0-9_-]", "_", name)
-    path = os.path.join(root, f"{safe}-{kind}-{seconds}.{ext}")
+    marks = f"-ch{chapters}-{hashlib.sha1(titles.encode()).hexdigest()[:8]}" if chapters else ""
+    path = os.path.join(root, f"{safe}-{kind}-{seconds}{marks}.{ext}")
     with LOCK:
         if os.path.exists(path):
             return path
@@ -100,6 +128,11 @@ def generate(root, name, ext, seconds, kind):
         if kind == "cut-index-first":
             inputs += ["-movflags", "+faststart"]
         temp = path + ".tmp." + ext
+        if chapters:
+            metadata = path + ".ffmetadata"
+            with open(metadata, "w", encoding="utf-8") as file:
+                file.write(ffmetadata(chapter_list(seconds, chapters, titles)))
+            inputs += ["-i", metadata, "-map_chapters", str(inputs.count("-i"))]
         subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", *inputs, *codecs.get(ext, []),
                         "-metadata", f"title={name}", temp], check=True)
         if kind.startswith("cut"):
@@ -149,6 +182,30 @@ def page(query, name):
     return f"""<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>{html.escape(title)}</title></head>
 <body><{tag} controls poster="/cover.jpg" src="{html.escape(src)}">{track}</{tag}></body></html>
+"""
+
+
+def album_page(query, name, host):
+    seconds = query.get("seconds", "9")
+    count = int(query.get("chapters", "3"))
+    titles = query.get("titles", "")
+    ext = query.get("ext", "m4a")
+    in_file = query.get("in", "page") == "file"
+    src = f"http://{host}/media/{urllib.parse.quote(name)}.{ext}?seconds={seconds}&kind=tone"
+    if in_file:
+        src += "&" + urllib.parse.urlencode({"chapters": count, "titles": titles})
+    media = {
+        "@context": "https://schema.org", "@type": "AudioObject", "name": name, "contentUrl": src,
+        "encodingFormat": CONTENT_TYPES.get(ext, "audio/mp4"), "thumbnailUrl": f"http://{host}/cover.jpg",
+        "byArtist": {"@type": "MusicGroup", "name": query.get("artist", "The Testers")},
+    }
+    if not in_file:
+        media["hasPart"] = [{"@type": "Clip", "name": title, "startOffset": start / 1000, "endOffset": end / 1000}
+                            for start, end, title in chapter_list(seconds, count, titles)]
+    return f"""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>{html.escape(name)}</title>
+<script type="application/ld+json">{json.dumps(media)}</script></head>
+<body><p>{html.escape(name)}</p></body></html>
 """
 
 
@@ -206,7 +263,7 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             return self.send_text(429, "too many requests", head)
         if match:
             file = generate(root, match.group(1), match.group(2), query.get("seconds", "3"),
-                            query.get("kind", "tone"))
+                            query.get("kind", "tone"), int(query.get("chapters", "0")), query.get("titles", ""))
             return self.send_file(file, match.group(2), head, query)
         if path == "/cover.jpg":
             return self.send_file(cover(root), "jpg", head)
@@ -216,6 +273,9 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         match = re.fullmatch(r"/page/(.+)\.html", path)
         if match:
             return self.send_bytes(200, page(query, match.group(1)).encode(), "html", head)
+        match = re.fullmatch(r"/album/(.+)\.html", path)
+        if match:
+            return self.send_bytes(200, album_page(query, match.group(1), self.headers.get("Host", "")).encode(), "html", head)
         if path == "/feed.rss":
             return self.send_bytes(200, feed(query, self.server.server_port).encode(), "rss", head)
         match = re.fullmatch(r"/playlist-as-media/.+\.(\w+)", path)
