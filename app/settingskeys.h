@@ -36,6 +36,8 @@ TUNAVO_PREFERENCE_KEY(kProxy_Setting_Enable)
 TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
 // "auto" or yt-dlp's name of the browser whose cookies are read when kDownload_ReadCookie is on.
 TUNAVO_PREFERENCE_KEY(kDownload_CookieBrowser)
+// Media with chapters (an album uploaded as one video) becomes a folder of one file per chapter.
+TUNAVO_PREFERENCE_KEY(kDownload_SplitChapters)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)

@@ -47,6 +47,20 @@ QString freeBaseName(const QString &folder, const QString &baseName, const QStri
     }
 }
 
+// The playlist folder inside root, created when missing; empty when it cannot be.
+QString destinationFolder(const QString &root, const QString &playlistName)
+{
+    const QString folderName = safeFolderName(playlistName);
+    const QString folder = QDir::cleanPath(folderName.isEmpty() ? root : root + QLatin1Char('/') + folderName);
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+bool isPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
 } // namespace
 
 QString playlistNameOfUrl(const QString &url)
@@ -74,10 +88,9 @@ PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir
     if (!QFileInfo(producedFile).isFile())
         return failure(QStringLiteral("the produced file is missing: ") + producedFile);
 
-    const QString folderName = safeFolderName(playlistName);
-    const QString folder = QDir::cleanPath(folderName.isEmpty() ? root : root + QLatin1Char('/') + folderName);
-    if (!QDir().mkpath(folder))
-        return failure(QStringLiteral("cannot create ") + folder);
+    const QString folder = destinationFolder(root, playlistName);
+    if (folder.isEmpty())
+        return failure(QStringLiteral("cannot create the folder for ") + producedFile);
 
     const QFileInfo source(producedFile);
     const QString lyricSource = firstLyricFile(source.absolutePath());
@@ -95,4 +108,44 @@ PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir
         qWarning() << "lyrics not moved:" << lyricSource;
     result.ok = true;
     return result;
+}
+
+PlacedResult placeAlbum(const QString &producedFolder, const QStringList &tracks, const QString &taskTempDir,
+                        const QString &root, const QString &playlistName)
+{
+    const QFileInfo source(producedFolder);
+    if (!isInsideFolder(producedFolder, taskTempDir) || !source.isDir() || source.isSymLink())
+        return failure(QStringLiteral("the album is not a folder of the task: ") + producedFolder);
+    for (const QString &track : tracks) {
+        // A name, not a path: nothing outside the album's folder is taken.
+        if (track.isEmpty() || track.contains(QLatin1Char('/')) || track == QLatin1String("..")
+            || !isPlainFile(QDir(producedFolder).filePath(track)))
+            return failure(QStringLiteral("a track of the album is missing: ") + track);
+    }
+    const QString folder = destinationFolder(root, playlistName);
+    if (folder.isEmpty())
+        return failure(QStringLiteral("cannot create the folder for ") + producedFolder);
+
+    // A new folder of our own, so no file of another album is ever replaced: creating it
+    // fails on any entry of the name, a link included.
+    const QString baseName = source.fileName();
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? baseName : QStringLiteral("%1 (%2)").arg(baseName).arg(n);
+        const QString target = QDir::cleanPath(folder + QLatin1Char('/') + name);
+        if (isTaken(target))
+            continue;
+        if (!QDir().mkdir(target)) {
+            if (isTaken(target))
+                continue;
+            return failure(QStringLiteral("cannot create ") + target);
+        }
+        for (const QString &track : tracks) {
+            if (!QFile::rename(QDir(producedFolder).filePath(track), QDir(target).filePath(track)))
+                return failure(QStringLiteral("cannot move the track to ") + QDir(target).filePath(track));
+        }
+        PlacedResult result;
+        result.ok = true;
+        result.filePath = target;
+        return result;
+    }
 }

@@ -24,3 +24,10 @@ QString playlistNameOfUrl(const QString &url);
 // failed move leaves everything in place and reports why.
 PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir,
                          const QString &root, const QString &playlistName);
+
+// Moves an album, the folder producedFolder with the named track files inside the task's
+// temporary folder, into root (or root/<playlist>) as a new folder under a free name: "Title",
+// else "Title (2)"... Only the named plain files go, nothing a link points to; an existing
+// folder of that name is never written into. filePath is the new folder.
+PlacedResult placeAlbum(const QString &producedFolder, const QStringList &tracks, const QString &taskTempDir,
+                        const QString &root, const QString &playlistName);

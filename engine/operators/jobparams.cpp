@@ -41,6 +41,16 @@ QJsonObject withYtDlp(QJsonObject root)
     return withJobEngine(std::move(root));
 }
 
+// The choice made for this task (the playlist dialog asks for one address with chapters),
+// else the preference.
+bool splitsChapters(const QMap<QString, QString> &options)
+{
+    const auto chosen = options.constFind(QStringLiteral("split_chapters"));
+    if (chosen != options.cend())
+        return *chosen == QLatin1String("true");
+    return QSettings().value(kDownload_SplitChapters).toBool();
+}
+
 QString readCookieText()
 {
     return boolText(QSettings().value(kDownload_ReadCookie).toBool());
@@ -86,6 +96,9 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
         {QStringLiteral("uuid"), jobUuid()},
         {QStringLiteral("read_cookie"), readCookieText()},
     };
+    // Only when asked for: with it off the file is what it always was.
+    if (splitsChapters(options))
+        downloader.insert(QStringLiteral("split_chapters"), QStringLiteral("true"));
     if (numbered) {
         const bool newestFirst = options.value(QStringLiteral("playlistOrderMode"))
                                  == QLatin1String("Newest first");

@@ -109,7 +109,12 @@ void SniffOperator::onFinished(const ProcessOutcome &outcome)
 
 bool SniffOperator::finishDownload()
 {
-    const QString name = playlistNameOf(mTask->mUrl);
+    QString name = playlistNameOf(mTask->mUrl);
+    // An album that is its list's only entry (one address asked about in the playlist dialog)
+    // is a folder of its own already.
+    const QString count = QUrlQuery(QUrl(mTask->mUrl)).queryItemValue(QStringLiteral("ovdl_pcount"));
+    if (msgTrackCount(mTask->mFinishedInfo) > 0 && count == QLatin1String("1"))
+        name.clear();
     qDebug() << "src path: " << msgFilePath(mTask->mFinishedInfo) << "url:" << mTask->mUrl
              << "playlistName:" << name;
     return finishInto(QSettings().value(kLocation_DownloadDir).toString(), name);
@@ -126,8 +131,11 @@ bool SniffOperator::finishConvert()
 
 bool SniffOperator::finishInto(const QString &root, const QString &playlistName)
 {
-    const PlacedResult placed =
-        placeResult(msgFilePath(mTask->mFinishedInfo), mTask->mTempDir, root, playlistName);
+    // An album split by chapters is a folder of tracks, moved as one.
+    const QByteArray &finished = mTask->mFinishedInfo;
+    const PlacedResult placed = msgTrackCount(finished) > 0
+        ? placeAlbum(msgFilePath(finished), msgTracks(finished), mTask->mTempDir, root, playlistName)
+        : placeResult(msgFilePath(finished), mTask->mTempDir, root, playlistName);
     if (!placed.ok)
         return false;
     removeTempDir();

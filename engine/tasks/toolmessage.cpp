@@ -81,3 +81,13 @@ int msgCode(const QByteArray &line)
 {
     return msgText(line, QStringLiteral("code")).toInt();
 }
+
+int msgTrackCount(const QByteArray &line)
+{
+    return qMax(0, msgText(line, QStringLiteral("track_count")).toInt());
+}
+
+QStringList msgTracks(const QByteArray &line)
+{
+    return ToolMessage(line).msgMap().value(QStringLiteral("tracks")).toStringList();
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // One output line of the downloader tool: a JSON object with a "type" text and, under "msg",
@@ -31,3 +32,7 @@ QString msgFilePath(const QByteArray &line);
 QString msgPid(const QByteArray &line);
 double msgDuration(const QByteArray &line);
 int msgCode(const QByteArray &line);
+// A download split by chapters: its "filepath" is a folder holding these tracks, by file name.
+// 0 and no names for one file, also in every record written before albums existed.
+int msgTrackCount(const QByteArray &line);
+QStringList msgTracks(const QByteArray &line);

@@ -15,6 +15,17 @@
 
 #include <memory>
 
+namespace {
+
+void writeFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("mine");
+}
+
+} // namespace
+
 // The whole download path with the real tool, yt-dlp and FFmpeg against media served from
 // 127.0.0.1. This test lives beside the application so that it finds the tool and presets.
 class TestDownloadFlow : public QObject
@@ -113,6 +124,57 @@ private slots:
                              + QLatin1String(".lrc"));
         QVERIFY2(QFile::exists(lyrics), qPrintable(lyrics));
         QSettings().setValue(kDownload_AutoDownSubtitle, false);
+    }
+
+    // An album split by chapters lands as one folder of tracks, is one record across a restart
+    // and, removed with its files, takes its tracks and nothing else. Chosen for the one
+    // address of a playlist question, it is a folder of its own, not one inside a list folder.
+    void anAlbumIsOneFolderOfTracks_data()
+    {
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<QString>("listItems");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("by the preference") << true << QString() << QString();
+        QTest::newRow("chosen in the playlist question")
+            << false << QStringLiteral("&ovdl_pname=Album&ovdl_pindex=1&ovdl_pcount=1") << QStringLiteral("true");
+    }
+
+    void anAlbumIsOneFolderOfTracks()
+    {
+        QFETCH(bool, preference);
+        QFETCH(QString, listItems);
+        QFETCH(QString, options);
+        QSettings().setValue(kDownload_SplitChapters, preference);
+        QMap<QString, QString> taskOptions;
+        if (!options.isEmpty())
+            taskOptions.insert(QStringLiteral("split_chapters"), options);
+        const QString page = mServer.url(QStringLiteral("/album/Album.html?seconds=6&chapters=2&in=file&ext=mp3&titles=A%7CB"));
+        SniffTask *task = mManager->createTask(page + listItems, taskOptions, 0);
+        mManager->addDownloadTask(task);
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 120000);
+        QSettings().setValue(kDownload_SplitChapters, false);
+
+        const QString album = msgFilePath(task->mSniffInfo);
+        QCOMPARE(QFileInfo(album).absolutePath(), mFolder);
+        QVERIFY2(QFileInfo(album).fileName().startsWith(QLatin1String("Album")), qPrintable(album));
+        const QStringList tracks{QStringLiteral("01 - A.mp3"), QStringLiteral("02 - B.mp3")};
+        QCOMPARE(QDir(album).entryList(QDir::Files, QDir::Name), tracks);
+        QCOMPARE(msgTrackCount(task->mFinishedInfo), 2);
+        QVERIFY(!QDir(task->mTempDir).exists());
+
+        mManager->saveDownloadLists();
+        SniffMgr restarted;
+        restarted.loadDownloadLists();
+        QCOMPARE(msgFilePath(restarted.doneTasks().first()->mSniffInfo), album);
+        QCOMPARE(msgTracks(restarted.doneTasks().first()->mFinishedInfo), tracks);
+
+        writeFile(album + QLatin1String("/notes.txt"));
+        mManager->removeDoneTask(task, true);
+        QCOMPARE(QDir(album).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
+        QFile::remove(album + QLatin1String("/notes.txt"));
+        QDir().rmdir(album);
     }
 
     // A site that refuses twice with 429 hands out the media on the third try, unasked.

@@ -76,6 +76,34 @@ private slots:
                  QStringLiteral("320Kb/s"));
     }
 
+    // The task's own choice (the playlist dialog's, for one address with chapters) wins over
+    // the preference; with neither the file carries no such key.
+    void splitByChapters_data()
+    {
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("off") << false << QString() << QString();
+        QTest::newRow("preference on") << true << QString() << QStringLiteral("true");
+        QTest::newRow("chosen for the task") << false << QStringLiteral("true") << QStringLiteral("true");
+        QTest::newRow("declined for the task") << true << QStringLiteral("false") << QString();
+    }
+
+    void splitByChapters()
+    {
+        QFETCH(bool, preference);
+        QFETCH(QString, choice);
+        QFETCH(QString, written);
+        QSettings().setValue(kDownload_SplitChapters, preference);
+        QMap<QString, QString> options;
+        if (!choice.isEmpty())
+            options.insert(QStringLiteral("split_chapters"), choice);
+        const QJsonObject downloader =
+            downloadParams(QStringLiteral("https://x.org"), options, QStringLiteral("/t")).value(QLatin1String("downloader")).toObject();
+        QCOMPARE(downloader.contains(QLatin1String("split_chapters")), !written.isEmpty());
+        QCOMPARE(downloader.value(QLatin1String("split_chapters")).toString(), written);
+    }
+
     void playlistNumbering_data()
     {
         QTest::addColumn<QString>("order");

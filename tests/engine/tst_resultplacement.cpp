@@ -155,6 +155,75 @@ private slots:
         QVERIFY(QFile::exists(QDir::homePath() + QLatin1String("/Music/.temp/8_x/a.mp3")));
     }
 
+    // An album is a new folder of its own: one of the same name, or a link under it, stays
+    // as it is and the album takes the next free name; only its named tracks go along.
+    void anAlbumBecomesANewFolder_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("playlist");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QString() << QString() << QStringLiteral("/Album");
+        QTest::newRow("folder of another") << QStringLiteral("dir") << QString() << QStringLiteral("/Album (2)");
+        QTest::newRow("link to elsewhere") << QStringLiteral("link") << QString() << QStringLiteral("/Album (2)");
+        QTest::newRow("in its playlist") << QString() << QStringLiteral("My List") << QStringLiteral("/My List/Album");
+    }
+
+    void anAlbumBecomesANewFolder()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, playlist);
+        QFETCH(QString, expected);
+        const QString elsewhere = QDir::homePath() + QLatin1String("/elsewhere");
+        QDir(elsewhere).removeRecursively();
+        QDir().mkpath(elsewhere);
+        if (existing == QLatin1String("dir"))
+            writeFile(mRoot + QLatin1String("/Album/01 - One.mp3"), "older");
+        else if (existing == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, mRoot + QLatin1String("/Album")));
+        writeFile(mTemp + QLatin1String("/Album/01 - One.mp3"), "one");
+        writeFile(mTemp + QLatin1String("/Album/02 - Two.mp3"), "two");
+        writeFile(mTemp + QLatin1String("/Album/not a track"), "stays");
+
+        const PlacedResult placed = placeAlbum(mTemp + QLatin1String("/Album"),
+                                               {QStringLiteral("01 - One.mp3"), QStringLiteral("02 - Two.mp3")}, mTemp,
+                                               mRoot, playlist);
+        QVERIFY2(placed.ok, qPrintable(placed.error));
+        QCOMPARE(placed.filePath, mRoot + expected);
+        QCOMPARE(QDir(placed.filePath).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("01 - One.mp3"), QStringLiteral("02 - Two.mp3")}));
+        QCOMPARE(readFile(placed.filePath + QLatin1String("/02 - Two.mp3")), QByteArray("two"));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        if (existing == QLatin1String("dir"))
+            QCOMPARE(readFile(mRoot + QLatin1String("/Album/01 - One.mp3")), QByteArray("older"));
+    }
+
+    void refusesAnAlbumThatIsNotTheTasks_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("track");
+        QTest::newRow("folder elsewhere") << QStringLiteral("%HOME%/elsewhere") << QStringLiteral("a.mp3");
+        QTest::newRow("track climbing") << QStringLiteral("%TEMP%/Album") << QStringLiteral("../../secret.mp3");
+        QTest::newRow("track is a link") << QStringLiteral("%TEMP%/Album") << QStringLiteral("link.mp3");
+        QTest::newRow("track missing") << QStringLiteral("%TEMP%/Album") << QStringLiteral("none.mp3");
+    }
+
+    void refusesAnAlbumThatIsNotTheTasks()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, track);
+        folder.replace(QLatin1String("%TEMP%"), mTemp).replace(QLatin1String("%HOME%"), QDir::homePath());
+        writeFile(QDir::homePath() + QLatin1String("/elsewhere/a.mp3"), "keep");
+        writeFile(mRoot + QLatin1String("/secret.mp3"), "keep");
+        QDir().mkpath(mTemp + QLatin1String("/Album"));
+        QVERIFY(QFile::link(QDir::homePath() + QLatin1String("/elsewhere/a.mp3"), mTemp + QLatin1String("/Album/link.mp3")));
+        const PlacedResult placed = placeAlbum(folder, {track}, mTemp, mRoot, QString());
+        QVERIFY(!placed.ok);
+        QVERIFY(!placed.error.isEmpty());
+        QCOMPARE(readFile(QDir::homePath() + QLatin1String("/elsewhere/a.mp3")), QByteArray("keep"));
+        QCOMPARE(readFile(mRoot + QLatin1String("/secret.mp3")), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(mRoot + QLatin1String("/Album")));
+    }
+
 private:
     QString mRoot;
     QString mTemp;

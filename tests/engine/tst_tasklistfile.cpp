@@ -3,6 +3,7 @@
 #include "engine/lists/listwriter.h"
 #include "engine/lists/tasklistfile.h"
 #include "engine/tasks/snifftask.h"
+#include "engine/tasks/toolmessage.h"
 #include "tests/common/testenvironment.h"
 
 #include <QSettings>
@@ -156,6 +157,32 @@ private slots:
         QCOMPARE(tasks.at(1)->mStatus, int(Paused));
         QVERIFY(tasks.at(1)->mTempDir.isNull());
         QVERIFY(!QFile::exists(doneListPath() + QLatin1String(".tag")));
+    }
+
+    // An album split by chapters is one record: the tool's finished line names its folder's
+    // tracks, so the record layout stays what it always was and a record without them (every
+    // list written before, see readsTheRecordLayout) is one file.
+    void anAlbumComesBackAsOneRecordWithItsTracks()
+    {
+        SniffTask album(nullptr, 9);
+        album.mUrl = QStringLiteral("https://e.com/album");
+        album.mStatus = Finished;
+        album.mSniffInfo = R"J({"type":"sniff","msg":{"title":"Album","filepath":"/m/Album (2)"}})J";
+        album.mFinishedInfo = R"({"type":"finished","msg":{"ret_code":0,"filepath":"/t/Album","filetype":"MP3",)"
+                              R"("track_count":2,"tracks":["01 - One.mp3","02 - Two.mp3"]}})";
+        SniffTask song(nullptr, 9);
+        song.mStatus = Finished;
+        song.mFinishedInfo = R"({"type":"finished","msg":{"ret_code":0,"filepath":"/t/Song.mp3"}})";
+        QVERIFY(saveList({&album, &song}, doneListPath()));
+
+        const QList<SniffTask *> tasks = loadList(doneListPath(), TaskListKind::Download, mOwner);
+        QCOMPARE(tasks.size(), 2);
+        QCOMPARE(tasks.first()->mStatus, int(Finished));
+        QCOMPARE(msgTrackCount(tasks.first()->mFinishedInfo), 2);
+        QCOMPARE(msgTracks(tasks.first()->mFinishedInfo), (QStringList{QStringLiteral("01 - One.mp3"), QStringLiteral("02 - Two.mp3")}));
+        QCOMPARE(msgFilePath(tasks.first()->mSniffInfo), QStringLiteral("/m/Album (2)"));
+        QCOMPARE(msgTrackCount(tasks.last()->mFinishedInfo), 0);
+        QVERIFY(msgTracks(tasks.last()->mFinishedInfo).isEmpty());
     }
 
     void emptyListIsAZeroCount()
