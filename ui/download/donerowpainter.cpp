@@ -21,7 +21,12 @@ QPixmap DoneRowPainter::cover(const TaskRowData &row, const QSize &size, qreal) 
 QStringList DoneRowPainter::facts(const TaskRowData &row) const
 {
     const QByteArray &record = row.task->mFinishedInfo;
-    return {durationText(record), totalSizeText(record), fileTypeText(record), qualityText(record)};
+    QString fileType = fileTypeText(record);
+    // An album split by chapters is one row for its folder.
+    const int tracks = msgTrackCount(record);
+    if (tracks > 0)
+        fileType += QStringLiteral(" \u00b7 ") + tr("%n tracks", nullptr, tracks);
+    return {durationText(record), totalSizeText(record), fileType, qualityText(record)};
 }
 
 FinishedRowPainter::ToolTips DoneRowPainter::toolTips() const

@@ -231,8 +231,9 @@ void DownloadedPage::removeRow(SniffTask *task, bool deleteFiles)
     if (!mModel->removeTask(task))
         return;
     const QString file = filePathOf(task);
+    const bool album = msgTrackCount(task->mFinishedInfo) > 0; // its files go with the task
     mgr->removeDoneTask(task, deleteFiles);
-    if (deleteFiles && !file.isEmpty()) {
+    if (deleteFiles && !file.isEmpty() && !album) {
         // The lyrics file beside the audio belongs to the task too.
         const QFileInfo info(file);
         QFile::remove(info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String(".lrc"));

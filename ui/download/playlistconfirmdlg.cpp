@@ -79,6 +79,10 @@ PlaylistConfirmDlg::PlaylistConfirmDlg(QWidget *parent)
     optionLine->addWidget(mOrder);
     optionLine->addStretch();
     layout->addLayout(optionLine);
+    mSplit = new QCheckBox(this);
+    mSplit->setFont(pointFont(this, 13));
+    mSplit->hide();
+    layout->addWidget(mSplit);
     layout->addSpacing(30);
 
     mButtons = new QDialogButtonBox(this);
@@ -164,7 +168,19 @@ void PlaylistConfirmDlg::showLoading()
 void PlaylistConfirmDlg::onFoundVideos(const QVariantList &videos)
 {
     mModel->setEntries(videos);
+    offerSplit(videos);
     showResult();
+}
+
+void PlaylistConfirmDlg::offerSplit(const QVariantList &videos)
+{
+    // A list's entries come without their chapters; one media of its own comes with them.
+    const int tracks = videos.size() == 1 ? videos.first().toMap().value(QStringLiteral("chapters")).toInt() : 0;
+    mSplit->setVisible(tracks > 1);
+    if (tracks <= 1)
+        return;
+    mSplit->setText(tr("Split into %n tracks by chapters", nullptr, tracks));
+    mSplit->setChecked(QSettings().value(kDownload_SplitChapters).toBool());
 }
 
 void PlaylistConfirmDlg::showResult()
@@ -260,12 +276,16 @@ QVariantList PlaylistConfirmDlg::selectedVideos() const
 
 QMap<QString, QString> PlaylistConfirmDlg::options() const
 {
-    return {
+    QMap<QString, QString> options{
         // The key the task record reads to know an entry of a playlist.
         {QStringLiteral("fromPlaylist"), QStringLiteral("true")},
         {QStringLiteral("add_playlist_index"), mNumbering->isChecked() ? QStringLiteral("true") : QStringLiteral("false")},
         {QStringLiteral("playlistOrderMode"), mOrder->currentData().toString()},
     };
+    // The choice made here holds for this download only; elsewhere the preference decides.
+    if (!mSplit->isHidden())
+        options.insert(QStringLiteral("split_chapters"), mSplit->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    return options;
 }
 
 void PlaylistConfirmDlg::accept()

@@ -36,6 +36,8 @@ public:
     PlaylistEntryModel *entryModel() const { return mModel; }
     QCheckBox *numberingBox() const { return mNumbering; }
     QComboBox *orderBox() const { return mOrder; }
+    // Shown for one address whose media has chapters: split it into tracks or not.
+    QCheckBox *splitBox() const { return mSplit; }
     QPushButton *downloadButton() const { return mDownload; }
     QPushButton *retryButton() const { return mRetry; }
     QWidget *retryPanel() const { return mRetryPanel; }
@@ -59,6 +61,7 @@ private:
     void showResult();
     void createRetryPanel();
     void onRowTickChanged(bool ticked, bool allEqual);
+    void offerSplit(const QVariantList &videos);
 
     QString mUrl;
     QTableView *mTable = nullptr;
@@ -74,4 +77,5 @@ private:
     QPushButton *mRetry = nullptr;
     QCheckBox *mNumbering = nullptr;
     QComboBox *mOrder = nullptr;
+    QCheckBox *mSplit = nullptr;
 };

@@ -153,6 +153,10 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mAutoLyric->setChecked(settings.value(kDownload_AutoDownSubtitle).toBool());
     mResumeOnStartup = new QCheckBox(tr("Auto resume unfinished tasks on startup"), tab);
     mResumeOnStartup->setChecked(settings.value(kDownload_ResumeOnStartup).toBool());
+    mSplitChapters = new QCheckBox(tr("Split into tracks by chapters"), tab);
+    mSplitChapters->setChecked(settings.value(kDownload_SplitChapters).toBool());
+    mSplitChapters->setToolTip(tr("An album uploaded as one video becomes a folder with one numbered file "
+                                  "per chapter."));
     QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
@@ -160,7 +164,13 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    layout->addWidget(mAutoLyric);
+    // Two options of what a download yields share a line: the tab keeps its height.
+    auto *yieldRow = new QHBoxLayout;
+    yieldRow->addWidget(mAutoLyric);
+    yieldRow->addSpacing(20);
+    yieldRow->addWidget(mSplitChapters);
+    yieldRow->addStretch();
+    layout->addLayout(yieldRow);
     layout->addWidget(mResumeOnStartup);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
@@ -348,6 +358,7 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     selectData(mLyric, factory(kDownload_Subtitle_Default), QStringLiteral("English"));
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
+    mSplitChapters->setChecked(factory(kDownload_SplitChapters_Default).toBool());
     mProxyEnable->setChecked(factory(kProxy_Setting_Enable_Default).toBool());
     mProxyAuth->setChecked(factory(kProxy_Setting_Authorization_Default).toBool());
     mReadCookie->setChecked(factory(kDownload_ReadCookie_Default).toBool());
@@ -366,6 +377,7 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_Subtitle, mLyric->currentData());
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
+    settings.setValue(kDownload_SplitChapters, mSplitChapters->isChecked());
     settings.setValue(kProxy_Setting_Enable, mProxyEnable->isChecked());
     settings.setValue(kProxy_Setting_Authorization, mProxyAuth->isChecked());
     settings.setValue(kDownload_ReadCookie, mReadCookie->isChecked());

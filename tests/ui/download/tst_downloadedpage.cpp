@@ -6,6 +6,7 @@
 #include "tests/common/testenvironment.h"
 #include "tests/ui/download/modalanswers.h"
 #include "tests/ui/widgets/localhttpserver.h"
+#include "ui/download/donerowpainter.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/widgets/contextmenutag.h"
 #include "ui/widgets/taskfilterproxy.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -35,6 +37,17 @@ QByteArray line(const char *type, const QJsonObject &msg)
     return QJsonDocument(QJsonObject{{str("type"), str(type)}, {str("msg"), msg}}).toJson(QJsonDocument::Compact);
 }
 
+// What a finished row shows on its line of facts.
+struct DoneRowFacts : DoneRowPainter
+{
+    QStringList of(SniffTask *task) const
+    {
+        TaskRowData row;
+        row.task = task;
+        return facts(row);
+    }
+};
+
 } // namespace
 
 // The Downloaded page over a downloaded list read back from its file, with files on disk.
@@ -44,6 +57,7 @@ class TestDownloadedPage : public QObject
 
 public slots:
     void openUrl(const QUrl &url) { mOpened += url.toString(); }
+    void openFile(const QUrl &url) { mOpened += url.toLocalFile(); }
 
 private slots:
     void initTestCase()
@@ -202,6 +216,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->viewIndexOf(task)).center());
         QCOMPARE(answers.texts, QStringList{str("File does not exist.")});
+    }
+
+    // An album split by chapters is one row that tells its tracks, opens its folder, and,
+    // deleted with its files, takes its tracks and its folder but no lyrics of a neighbour.
+    void anAlbumIsOneRowForItsFolder()
+    {
+        const QString album = mMusic.filePath(str("Album"));
+        QVERIFY(QDir().mkpath(album));
+        const QStringList tracks{str("01 - One.mp3"), str("02 - Two.mp3")};
+        for (const QString &track : tracks)
+            writeFile(album + QLatin1Char('/') + track);
+        writeFile(mMusic.filePath(str("Album.lrc"))); // a song's of the same name, not the album's
+        SniffTask *task = mManager->createTask(str("https://example.com/album"), {}, 0);
+        task->mStatus = Finished;
+        task->mSniffInfo = line("sniff", {{str("title"), str("Album")}, {str("filepath"), album}});
+        task->mFinishedInfo = line("finished", {{str("duration"), 1800}, {str("filetype"), str("MP3")},
+                                                {str("quality"), str("320Kb/s")}, {str("filesize"), 7000000},
+                                                {str("track_count"), 2}, {str("tracks"), QJsonArray::fromStringList(tracks)}});
+        emit mManager->mgrAddDownloadedTask(task);
+        QCOMPARE(DoneRowFacts().of(task).value(2), QStringLiteral("MP3 \u00b7 2 tracks"));
+        QCOMPARE(DoneRowFacts().of(mManager->doneTasks().last()).value(2), str("mp3")); // a song stays as it was
+
+        QDesktopServices::setUrlHandler(str("file"), this, "openFile");
+        TaskListView *view = mPage->listView();
+        QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->viewIndexOf(task)).center());
+        QDesktopServices::unsetUrlHandler(str("file"));
+        QCOMPARE(mOpened, QStringList{album});
+
+        view->clearSelection();
+        view->selectTask(task);
+        ModalAnswers answers;
+        answers.answerDelete(true, true);
+        mPage->onClickedDelete();
+        QVERIFY(!QFileInfo::exists(album));
+        QVERIFY(QFile::exists(mMusic.filePath(str("Album.lrc"))));
     }
 
     void aFinishedTaskComesFirstAsOneNewRow()

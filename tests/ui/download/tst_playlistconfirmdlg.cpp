@@ -154,6 +154,43 @@ private slots:
         QCOMPARE(dialog.entryModel()->rowCount(), 0);
     }
 
+    // One address whose media has chapters: the dialog asks whether to split it, starting
+    // from the preference, and the answer goes to that task only. A list's entries do not
+    // say, and media without chapters has nothing to split.
+    void oneAddressWithChaptersOffersTheSplit_data()
+    {
+        QTest::addColumn<QVariantList>("entries");
+        QTest::addColumn<bool>("preference");
+        QTest::addColumn<QString>("shown"); // the box's text, empty when hidden
+        const QVariantMap album{{str("title"), str("Album")}, {str("url"), str("https://e.com/a")}, {str("chapters"), 12}};
+        const QVariantMap plain{{str("title"), str("Song")}, {str("url"), str("https://e.com/s")}};
+        QTest::newRow("album, preference off") << QVariantList{album} << false << str("Split into 12 tracks by chapters");
+        QTest::newRow("album, preference on") << QVariantList{album} << true << str("Split into 12 tracks by chapters");
+        QTest::newRow("no chapters") << QVariantList{plain} << true << QString();
+        QTest::newRow("a list") << QVariantList{album, plain} << true << QString();
+    }
+
+    void oneAddressWithChaptersOffersTheSplit()
+    {
+        QFETCH(QVariantList, entries);
+        QFETCH(bool, preference);
+        QFETCH(QString, shown);
+        QSettings().setValue(kDownload_SplitChapters, preference);
+        PlaylistConfirmDlg dialog;
+        dialog.onFoundVideos(entries);
+        QCOMPARE(!dialog.splitBox()->isHidden(), !shown.isEmpty());
+        if (shown.isEmpty()) {
+            QVERIFY(!dialog.options().contains(str("split_chapters")));
+            return;
+        }
+        QCOMPARE(dialog.splitBox()->text(), shown);
+        QCOMPARE(dialog.splitBox()->isChecked(), preference);
+        dialog.splitBox()->setChecked(!preference);
+        QCOMPARE(dialog.options().value(str("split_chapters")), !preference ? str("true") : str("false"));
+        emit dialog.downloadButton()->pressed();
+        QCOMPARE(QSettings().value(kDownload_SplitChapters).toBool(), preference); // the preference stays
+    }
+
     void fiveThousandEntriesAreRowsOfAModel()
     {
         QVariantList entries;

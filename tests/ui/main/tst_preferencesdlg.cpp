@@ -88,6 +88,9 @@ private slots:
         combo(&dialog, "Quality:")->setCurrentIndex(3);
         combo(&dialog, "Lyric:")->setCurrentIndex(combo(&dialog, "Lyric:")->findData(QStringLiteral("Japanese")));
         control<QCheckBox>(&dialog, QStringLiteral("Auto resume unfinished tasks on startup"))->setChecked(true);
+        QCheckBox *split = control<QCheckBox>(&dialog, QStringLiteral("Split into tracks by chapters"));
+        QVERIFY(!split->isChecked()); // off until the user asks for it
+        split->setChecked(true);
         control<QLineEdit>(&dialog, QStringLiteral("Save downloaded files to:"))->setText(QStringLiteral("/music/in"));
         control<QCheckBox>(&dialog, QStringLiteral("Eable proxy"))->setChecked(true);
         control<QLineEdit>(&dialog, QStringLiteral("HTTP Proxy"))->setText(QStringLiteral("proxy.lan"));
@@ -102,6 +105,7 @@ private slots:
         QCOMPARE(settings.value(kDownload_AudioQuality).toString(), QStringLiteral("128Kb/s"));
         QCOMPARE(settings.value(kDownload_Subtitle).toString(), QStringLiteral("Japanese"));
         QCOMPARE(settings.value(kDownload_ResumeOnStartup).toBool(), true);
+        QCOMPARE(settings.value(kDownload_SplitChapters).toBool(), true);
         QCOMPARE(settings.value(kLocation_DownloadDir).toString(), QStringLiteral("/music/in"));
         QCOMPARE(settings.value(kProxy_Setting_Enable).toBool(), true);
         QCOMPARE(settings.value(kProxy_Setting_Http).toString(), QStringLiteral("proxy.lan"));
@@ -170,9 +174,11 @@ private slots:
         settings.setValue(kDownload_AudioQuality, QStringLiteral("Best"));
         settings.setValue(kLocation_ConvertDir, QStringLiteral("/elsewhere"));
         settings.setValue(kProxy_Setting_Http, QStringLiteral("proxy.lan"));
+        settings.setValue(kDownload_SplitChapters, true);
         const auto before = snapshot();
         PreferencesDlg dialog;
         press(dialog, QDialogButtonBox::Reset);
+        QVERIFY(!control<QCheckBox>(&dialog, QStringLiteral("Split into tracks by chapters"))->isChecked());
         QCOMPARE(combo(&dialog, "The maximum number of downloading tasks:")->currentData().toInt(), 3);
         QCOMPARE(combo(&dialog, "Format:")->currentData().toString(), QStringLiteral("MP3"));
         QCOMPARE(entries(combo(&dialog, "Quality:")), kBitRates);
