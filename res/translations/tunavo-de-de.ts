@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform>%n Titel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ Updates hier ändern daran nichts.</translation>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>In %n Titel nach Kapiteln aufteilen</numerusform>
+            <numerusform>In %n Titel nach Kapiteln aufteilen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Nach Kapiteln in Titel aufteilen</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>Ein als ein Video hochgeladenes Album wird zu einem Ordner mit einer nummerierten Datei pro Kapitel.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Play</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n track</numerusform>
+            <numerusform>%n tracks</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ Updates here do not change it.</translation>
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>Split into %n track by chapters</numerusform>
+            <numerusform>Split into %n tracks by chapters</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ Updates here do not change it.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Split into tracks by chapters</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>An album uploaded as one video becomes a folder with one numbered file per chapter.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n pista</numerusform>
+            <numerusform>%n pistas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ Las actualizaciones de aquí no la cambian.</translation>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>Dividir en %n pista por capítulos</numerusform>
+            <numerusform>Dividir en %n pistas por capítulos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Dividir en pistas por capítulos</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>Un álbum subido como un solo vídeo se convierte en una carpeta con un archivo numerado por capítulo.</translation>
     </message>
 </context>
 <context>

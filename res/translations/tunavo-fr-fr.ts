@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Lire</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n piste</numerusform>
+            <numerusform>%n pistes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>Découper en %n piste selon les chapitres</numerusform>
+            <numerusform>Découper en %n pistes selon les chapitres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Découper en pistes selon les chapitres</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>Un album mis en ligne comme une seule vidéo devient un dossier avec un fichier numéroté par chapitre.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Riproduci</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n traccia</numerusform>
+            <numerusform>%n tracce</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>Dividi in %n traccia per capitoli</numerusform>
+            <numerusform>Dividi in %n tracce per capitoli</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Dividi in tracce per capitoli</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>Un album caricato come un unico video diventa una cartella con un file numerato per capitolo.</translation>
     </message>
 </context>
 <context>

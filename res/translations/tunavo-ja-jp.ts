@@ -373,6 +373,12 @@
         <source>Play</source>
         <translation>再生</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n 曲</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1120,12 @@ Updates here do not change it.</source>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>チャプターごとに %n 曲に分割</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1255,14 @@ Updates here do not change it.</source>
     <message>
         <source>Automatic</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>チャプターごとに曲に分割</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>1本の動画としてアップロードされたアルバムを、チャプターごとに番号付きファイルを1つずつ含むフォルダーにします。</translation>
     </message>
 </context>
 <context>

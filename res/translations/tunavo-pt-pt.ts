@@ -373,6 +373,13 @@
         <source>Play</source>
         <translation>Reproduzir</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n faixa</numerusform>
+            <numerusform>%n faixas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1121,13 @@ As atualizações feitas aqui não a alteram.</translation>
         <source>Retry</source>
         <translation>Repetir</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>Dividir em %n faixa por capítulos</numerusform>
+            <numerusform>Dividir em %n faixas por capítulos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1257,14 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>Automatic</source>
         <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>Dividir em faixas por capítulos</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>Um álbum carregado como um único vídeo torna-se uma pasta com um ficheiro numerado por capítulo.</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,12 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n 首</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1120,12 @@ Updates here do not change it.</source>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>按章节拆分为 %n 首曲目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1255,14 @@ Updates here do not change it.</source>
     <message>
         <source>Automatic</source>
         <translation>自动</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>按章节拆分为曲目</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>作为一个视频上传的专辑将变为一个文件夹，每个章节一个带编号的文件。</translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,12 @@
         <source>Play</source>
         <translation>播放</translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracks</source>
+        <translation>
+            <numerusform>%n 首</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DownloadTaskWidget</name>
@@ -1114,6 +1120,12 @@ Updates here do not change it.</source>
         <source>Retry</source>
         <translation>重試</translation>
     </message>
+    <message numerus="yes">
+        <source>Split into %n tracks by chapters</source>
+        <translation>
+            <numerusform>依章節分割為 %n 首曲目</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEntryModel</name>
@@ -1243,6 +1255,14 @@ Updates here do not change it.</source>
     <message>
         <source>Automatic</source>
         <translation>自動</translation>
+    </message>
+    <message>
+        <source>Split into tracks by chapters</source>
+        <translation>依章節分割為曲目</translation>
+    </message>
+    <message>
+        <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
+        <translation>以單一影片上傳的專輯會變成一個資料夾，每個章節一個帶編號的檔案。</translation>
     </message>
 </context>
 <context>
