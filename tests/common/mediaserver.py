@@ -27,7 +27,7 @@ Routes:
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
                                                     a page with one <video> or <audio>
                                                     (title_repeat: the title N times over)
-  /album/NAME.html?seconds=S&chapters=N&titles=A|B&ext=m4a|mp3&in=page|file&artist=X
+  /album/NAME.html?seconds=S&chapters=N&titles=A|B&ext=m4a|mp3&in=page|file&artist=X&kind=K
                                                     a page whose schema.org AudioObject names
                                                     the media, its cover and artist, and lists
                                                     N equal chapters (Clips) of its own
@@ -132,7 +132,8 @@ def generate(root, name, ext, seconds, kind, chapters=0, titles=""):
             metadata = path + ".ffmetadata"
             with open(metadata, "w", encoding="utf-8") as file:
                 file.write(ffmetadata(chapter_list(seconds, chapters, titles)))
-            inputs += ["-i", metadata, "-map_chapters", str(inputs.count("-i"))]
+            # The first input, so that the options after the sources stay output options.
+            inputs = ["-i", metadata] + inputs + ["-map_chapters", "0"]
         subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-y", *inputs, *codecs.get(ext, []),
                         "-metadata", f"title={name}", temp], check=True)
         if kind.startswith("cut"):
@@ -191,7 +192,7 @@ def album_page(query, name, host):
     titles = query.get("titles", "")
     ext = query.get("ext", "m4a")
     in_file = query.get("in", "page") == "file"
-    src = f"http://{host}/media/{urllib.parse.quote(name)}.{ext}?seconds={seconds}&kind=tone"
+    src = f"http://{host}/media/{urllib.parse.quote(name)}.{ext}?seconds={seconds}&kind={query.get('kind', 'tone')}"
     if in_file:
         src += "&" + urllib.parse.urlencode({"chapters": count, "titles": titles})
     media = {
