@@ -101,9 +101,12 @@ void AlbumSplitter::makeTrack(int index)
     // The master in the tracks' format is copied; a lossless master is encoded, once.
     request.copyAudio = mRequest.masterPreset.codec() == mRequest.preset.codec()
                         && mRequest.masterPreset.container() == mRequest.preset.container();
+    // No album tags: the job was asked for untagged results.
     request.tags = mRequest.tags;
-    request.tags << qMakePair(QStringLiteral("title"), track.title)
-                 << qMakePair(QStringLiteral("track"), QStringLiteral("%1/%2").arg(track.number).arg(count));
+    if (!request.tags.isEmpty()) {
+        request.tags << qMakePair(QStringLiteral("title"), track.title)
+                     << qMakePair(QStringLiteral("track"), QStringLiteral("%1/%2").arg(track.number).arg(count));
+    }
     mTrackFiles << request.output;
 
     // The run before ended just now; it goes once its own signal has returned.

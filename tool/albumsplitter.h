@@ -23,7 +23,7 @@ struct AlbumRequest
     QString folder;           // where the pieces and the tracks are written: the job's own
     QVector<AlbumTrack> tracks;
     QString cover;            // a picture to embed, or empty
-    QVector<QPair<QString, QString>> tags; // album, artist...: the same on every track
+    QVector<QPair<QString, QString>> tags; // album, artist...: the same on every track; none: untagged
     int kbps = 0;
     double progressFrom = 0;  // the part of the job's progress left to the tracks
 };

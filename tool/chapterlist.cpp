@@ -96,7 +96,7 @@ QVector<AlbumTrack> tracks(QVector<Chapter> chapters, double durationSeconds)
         track.title = chapter.title;
         result.append(track);
     }
-    if (result.size() < 2)
+    if (result.size() < 2 || result.size() > kMaxTracks)
         return {};
     for (int i = 0; i < result.size(); ++i) {
         result[i].number = i + 1;

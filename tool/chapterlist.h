@@ -26,6 +26,9 @@ namespace ChapterList {
 
 // A track shorter than this is no song: its chapter joins the one before.
 constexpr double kMinTrackSeconds = 1.0;
+// More chapters than this are no album's tracks (and one FFmpeg run writes every piece at
+// once): such media stays whole.
+constexpr int kMaxTracks = 200;
 
 // yt-dlp's "chapters" [{start_time, end_time, title}].
 QVector<Chapter> fromInfo(const QJsonObject &info);
@@ -37,7 +40,7 @@ QVector<Chapter> fromProbe(const QJsonObject &report);
 // to the track before them, chapters that start too close to the one before (or to the end)
 // left out. durationSeconds <= 0: not known. Empty titles, a placeholder title such as
 // "<Untitled Chapter 3>" and titles an earlier track already has become "Track NN". Fewer than
-// two tracks: none, the source stays whole.
+// two tracks or more than kMaxTracks: none, the source stays whole.
 QVector<AlbumTrack> tracks(QVector<Chapter> chapters, double durationSeconds);
 
 // "01 - First chapter": the track's file name without extension, numbered to the width of

@@ -426,9 +426,12 @@ void DownloadJob::encode()
     if (!mTracks.isEmpty()) {
         // The tracks carry the tags and the cover; the master is only cut.
         mAlbumCover = request.cover;
-        mAlbumTags = {{QStringLiteral("album"), title()},
-                      {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
-                      {QStringLiteral("album_artist"), firstText(mInfo, {"artist", "creator", "uploader"})}};
+        mAlbumTags.clear();
+        if (mParams.saveTags) {
+            const QString artist = firstText(mInfo, {"artist", "creator", "uploader"});
+            mAlbumTags = {{QStringLiteral("album"), title()}, {QStringLiteral("artist"), artist},
+                          {QStringLiteral("album_artist"), artist}};
+        }
         request.cover.clear();
         request.tags.clear();
     }

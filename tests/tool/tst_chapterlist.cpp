@@ -62,6 +62,10 @@ private slots:
                                         << texts({"1 0-100 A", "2 100-end B"});
         QTest::newRow("one chapter") << chapters({{0, "A"}}) << 300.0 << QStringList();
         QTest::newRow("none") << QVector<Chapter>() << 300.0 << QStringList();
+        QVector<Chapter> many;
+        for (int i = 0; i <= ChapterList::kMaxTracks; ++i)
+            many.append({i * 10.0, QStringLiteral("Part %1").arg(i)});
+        QTest::newRow("too many to be an album") << many << 10000.0 << QStringList();
         QTest::newRow("all but one past the end") << chapters({{0, "A"}, {350, "B"}}) << 300.0 << QStringList();
     }
 
