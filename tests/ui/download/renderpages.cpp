@@ -88,6 +88,12 @@ int main(int argc, char *argv[])
         task->mFinishedInfo = line("finished", R"({"duration":"215","filetype":"mp3","quality":"128K","filesize":"3456789"})");
         emit manager.mgrAddDownloadedTask(task);
     }
+    // An album split by chapters: one row for its folder.
+    SniffTask *album = manager.createTask(QStringLiteral("https://www.example.com/album"), {}, 0);
+    album->mStatus = Finished;
+    album->mSniffInfo = line("sniff", R"({"title":"Whole album, live at the hall"})");
+    album->mFinishedInfo = line("finished", R"({"duration":"2710","filetype":"MP3","quality":"320Kb/s","filesize":"108400000","track_count":12})");
+    emit manager.mgrAddDownloadedTask(album);
     save(&downloaded, folder, "downloaded");
 
     {
@@ -106,6 +112,12 @@ int main(int argc, char *argv[])
                                {QStringLiteral("url"), QStringLiteral("https://e.com/%1").arg(i)}};
     dialog.onFoundVideos(entries);
     save(&dialog, folder, "playlist");
+    PlaylistConfirmDlg single;
+    single.resize(640, 540);
+    single.onFoundVideos({QVariantMap{{QStringLiteral("title"), QStringLiteral("Whole album, live at the hall")},
+                                      {QStringLiteral("url"), QStringLiteral("https://e.com/album")},
+                                      {QStringLiteral("chapters"), 12}}});
+    save(&single, folder, "playlist_album");
     PlaylistConfirmDlg failed;
     failed.resize(640, 540);
     failed.show();
