@@ -31,11 +31,12 @@ QStringList AlbumSplitter::cutArguments(const QString &master, const FormatPrese
                           QStringLiteral("-nostats"), QStringLiteral("-loglevel"), QStringLiteral("level+info")};
     arguments << FfmpegCommand::inputOptions(FfmpegCommand::Input::LocalMedia) << QStringLiteral("-i")
               << FfmpegCommand::filePath(master);
-    // Output-side times on a copied stream: a packet goes to the piece whose span holds its
-    // time, so the pieces meet without a gap or an overlap.
+    // Output-side times: a copied packet goes to the piece whose span holds its time, and a
+    // lossless master is trimmed to the sample, so the pieces meet without a gap or an overlap.
+    const QString codec = masterPreset.cutsByCopy() ? QStringLiteral("copy") : masterPreset.codec();
     for (int i = 0; i < tracks.size() && i < pieces.size(); ++i) {
         const AlbumTrack &track = tracks.at(i);
-        arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-c:a") << QStringLiteral("copy")
+        arguments << QStringLiteral("-map") << QStringLiteral("0:a:0") << QStringLiteral("-c:a") << codec
                   << QStringLiteral("-map_metadata") << QStringLiteral("-1") << QStringLiteral("-map_chapters")
                   << QStringLiteral("-1");
         if (track.start > 0)

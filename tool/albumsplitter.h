@@ -28,10 +28,11 @@ struct AlbumRequest
     double progressFrom = 0;  // the part of the job's progress left to the tracks
 };
 
-// Splits an album into its tracks: one FFmpeg run cuts the master into pieces by copying its
-// stream, so that every frame lands in exactly one piece and the lengths add up; then each
-// piece becomes a tagged track with the cover, copied when the master is in the tracks'
-// format, else encoded from the lossless master. No sample is ever encoded twice.
+// Splits an album into its tracks: one FFmpeg run cuts the master into pieces, by copying its
+// stream (every frame lands in exactly one piece) or, for a lossless master, by encoding it
+// again to the sample, so the lengths add up; then each piece becomes a tagged track with the
+// cover, copied when the master is in the tracks' format, else encoded from the lossless
+// piece. No sample is ever encoded twice into a lossy format.
 class AlbumSplitter : public QObject
 {
     Q_OBJECT

@@ -32,7 +32,7 @@ constexpr qint64 kProgressIntervalMs = 250;
 constexpr int kStallStopGraceMs = 3000;
 const QLatin1String kEncodedName("audio.part");
 // The share of the progress bar the whole encode takes before an album is cut: nearly all of
-// it when the tracks are copied, less when each is encoded from a lossless master.
+// it when the tracks are copied, less when each is encoded from the lossless master.
 constexpr double kCopiedAlbumEncodeShare = 0.9;
 constexpr double kEncodedAlbumEncodeShare = 0.3;
 
@@ -438,7 +438,7 @@ void DownloadJob::encode()
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
     if (!mTracks.isEmpty())
-        mEncoder->setProgressSpan(0, mPreset.cutsByCopy() ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare);
+        mEncoder->setProgressSpan(0, albumEncodeShare());
     // The probed audio's own length first: the page's may be its video's.
     const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
     mEncoder->start(FfmpegCommand::encodeArguments(mMasterPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
@@ -454,6 +454,12 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
         return splitAlbum();
     mEncodeDone = true;
     maybeFinish();
+}
+
+double DownloadJob::albumEncodeShare() const
+{
+    const bool copied = mMasterPreset.codec() == mPreset.codec() && mMasterPreset.container() == mPreset.container();
+    return copied ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare;
 }
 
 QVector<AlbumTrack> DownloadJob::albumTracks() const
@@ -484,7 +490,7 @@ void DownloadJob::splitAlbum()
     album.cover = mAlbumCover;
     album.tags = mAlbumTags;
     album.kbps = mKbps;
-    album.progressFrom = mPreset.cutsByCopy() ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare;
+    album.progressFrom = albumEncodeShare();
     ToolLog::write(QStringLiteral("album of %1 tracks").arg(mTracks.size()));
     mSplitter = new AlbumSplitter(album, this);
     connect(mSplitter, &AlbumSplitter::ended, this, [this](bool ok, const QString &error) {

@@ -53,6 +53,7 @@ private:
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void maybeFinish();
     QVector<AlbumTrack> albumTracks() const;
+    double albumEncodeShare() const;
     void splitAlbum();
     void finishAlbum();
     QString title() const;

@@ -65,7 +65,6 @@ FormatPreset FormatPreset::losslessMaster()
     preset.mContainer = QStringLiteral("flac");
     preset.mExtension = QStringLiteral("flac");
     preset.mLossless = true;
-    preset.mCutCopy = true;
     preset.mCopyCodecs = QStringList{QStringLiteral("flac")};
     return preset;
 }

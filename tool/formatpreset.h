@@ -23,8 +23,10 @@ public:
     // stand alone, so the pieces play whole and add up to the file's length.
     bool cutsByCopy() const { return mCutCopy; }
 
-    // The FLAC master of an album whose format cannot be cut by copy: cut losslessly, then
-    // each track is encoded once into the chosen format.
+    // The FLAC master of an album whose format cannot be cut by copy: cut by encoding it
+    // again, which loses nothing, then each track is encoded once into the chosen format (or
+    // copied, for FLAC itself). A copied FLAC piece would keep the whole master's length in
+    // its header.
     static FormatPreset losslessMaster();
 
     // The encoder's bit rate in kbit/s for a quality the application sends ("320Kb/s",

@@ -23,7 +23,7 @@ def first(key):
     values = easy.tags.get(key) if easy.tags else None
     return values[0] if values else ""
 keys = list(full.tags.keys()) if full.tags else []
-cover = any(str(k).startswith("APIC") for k in keys) or "covr" in keys
+cover = any(str(k).startswith("APIC") for k in keys) or "covr" in keys or bool(getattr(full, "pictures", None))
 print(json.dumps({"album": first("album"), "title": first("title"), "track": first("tracknumber"),
                   "artist": first("artist"), "cover": cover}))
 )PY";
@@ -134,6 +134,9 @@ private slots:
         // Encoded once as a whole, then cut by copying.
         QTest::newRow("M4A to MP3") << str("m4a") << str("page") << str("One|Two|Three") << str("mp3") << str("128Kb/s")
             << QStringList{str("01 - One.mp3"), str("02 - Two.mp3"), str("03 - Three.mp3")} << str("mp3") << false;
+        // Lossless: cut by encoding again, which loses nothing and gives each file its own length.
+        QTest::newRow("to FLAC") << str("mp3") << str("file") << str("One|Two|Three") << str("flac") << str("Best")
+            << QStringList{str("01 - One.flac"), str("02 - Two.flac"), str("03 - Three.flac")} << str("flac") << false;
         // Vorbis frames do not stand alone: each track is encoded once from a lossless master.
         QTest::newRow("to OGG") << str("m4a") << str("file") << str("One|Two|Three") << str("ogg") << str("128Kb/s")
             << QStringList{str("01 - One.ogg"), str("02 - Two.ogg"), str("03 - Three.ogg")} << str("vorbis") << false;
