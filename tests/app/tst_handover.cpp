@@ -62,8 +62,15 @@ private slots:
         mBinary = qEnvironmentVariable("TUNAVO_BIN_DIR") + QLatin1String("/tunavo");
         QVERIFY2(QFileInfo(mBinary).isExecutable(), qPrintable(mBinary));
         QVERIFY(mServer.start());
-        mBus.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        // A session bus that knows the application's D-Bus service, as an installed one does.
+        const QString services = mBusFolder.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        QVERIFY(writeFile(services + QLatin1String("/com.brambleworks.Tunavo.service"),
+                          "[D-BUS Service]\nName=com.brambleworks.Tunavo\nExec=" + QFile::encodeName(mBinary) + '\n'));
+        const QString config = mBusFolder.filePath(QStringLiteral("session.conf"));
+        QVERIFY(writeFile(config, busConfig(mBusFolder.path(), services)));
+        mBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                                   QStringLiteral("--print-address=1")});
         QVERIFY2(mBus.waitForStarted() && mBus.waitForReadyRead(10000), "dbus-daemon did not start");
         const QByteArray address = mBus.readLine().trimmed();
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
@@ -100,6 +107,10 @@ private slots:
             ::kill(pid_t(mFirst.processId()), SIGTERM);
             QVERIFY(mFirst.waitForFinished(30000));
             QCOMPARE(mFirst.exitCode(), 0);
+        }
+        if (mActivatedPid > 0) {
+            ::kill(pid_t(mActivatedPid), SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(mActivatedPid), 0) != 0, 30000);
         }
         mBus.terminate();
         mBus.waitForFinished();
@@ -181,7 +192,45 @@ private slots:
                                  30000);
     }
 
+    // With no instance running, a desktop's Open call starts one through the bus, which then
+    // takes the call's work.
+    void anOpenCallStartsTheApplicationThroughTheBus()
+    {
+        ::kill(pid_t(mFirst.processId()), SIGTERM);
+        QVERIFY(mFirst.waitForFinished(30000));
+        QCOMPARE(mFirst.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!mConnection->interface()->isServiceRegistered(kBusName).value(), 10000);
+
+        const QString file = mMedia + QLatin1String("/Activated Tone.wav");
+        QVERIFY(QFile::copy(mMedia + QLatin1String("/Called Tone.wav"), file));
+        QDBusMessage open = QDBusMessage::createMethodCall(kBusName, QStringLiteral("/com/brambleworks/Tunavo"),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Open"));
+        open << QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)} << QVariantMap();
+        const QDBusMessage reply = mConnection->call(open, QDBus::Block, 60000);
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+        mActivatedPid = mConnection->interface()->servicePid(kBusName).value();
+        QVERIFY(mActivatedPid > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(savedUrls(convertListPath(), TaskListKind::Convert).contains(file), 60000);
+    }
+
 private:
+    static bool writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    static QByteArray busConfig(const QString &folder, const QString &services)
+    {
+        return "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+               "<busconfig>\n  <type>session</type>\n  <listen>unix:dir="
+               + QFile::encodeName(folder) + "</listen>\n  <servicedir>" + QFile::encodeName(services)
+               + "</servicedir>\n  <policy context=\"default\">\n    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                 "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n";
+    }
+
     struct Run
     {
         int exitCode = -1;
@@ -214,7 +263,9 @@ private:
     QString mBinary;
     QString mMedia;
     MediaServer mServer;
+    QTemporaryDir mBusFolder;
     QProcess mBus;
+    qint64 mActivatedPid = 0;
     QProcess mFirst;
     std::unique_ptr<QDBusConnection> mConnection;
 };
