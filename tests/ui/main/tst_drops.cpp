@@ -8,6 +8,7 @@
 #include "tests/ui/convert/modalanswerer.h"
 #include "ui/convert/convertedpage.h"
 #include "ui/convert/convertingpage.h"
+#include "ui/convert/failedfilenamedialog.h"
 #include "ui/convert/perfilesdialog.h"
 #include "ui/download/downloadedpage.h"
 #include "ui/download/downloadingpage.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
@@ -234,6 +236,24 @@ private slots:
         QVERIFY(showsConverting());
         QCOMPARE(answerer.messages, QStringList());
         QVERIFY(SniffMgr::instance()->downloadingTasks().isEmpty());
+    }
+
+    // A file gone since the drag began and a folder without media are listed as the add
+    // button's batch lists what it could not add.
+    void goneFilesAndEmptyFoldersAreListedAsNotAdded()
+    {
+        const QString gone = mFolder.filePath(QStringLiteral("gone.mp3"));
+        const QString empty = mFolder.filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        QVERIFY(drop("t_dl", "pb_converting", mWindow->findChild<ConvertingPage *>(), *localFiles({gone, empty})));
+        QTRY_VERIFY(mWindow->findChild<FailedfilenameDialog *>());
+        FailedfilenameDialog *failed = mWindow->findChild<FailedfilenameDialog *>();
+        QStringList listed;
+        for (int row = 0; row < failed->listWidget()->count(); ++row)
+            listed << failed->listWidget()->item(row)->text();
+        QCOMPARE(listed, (QStringList{gone, empty}));
+        delete failed;
+        QVERIFY(SniffMgr::instance()->convertingTasks().isEmpty());
     }
 
     // What a page cannot use is refused: text without an address, links on the convert
