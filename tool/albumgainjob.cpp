@@ -1,9 +1,11 @@
 #include "tool/albumgainjob.h"
 
 #include "tool/albumtagger.h"
+#include "tool/jobfiles.h"
 #include "tool/replaygain.h"
 #include "tool/toolpaths.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 
 AlbumGainJob::AlbumGainJob(const ToolParams &params, QObject *parent)
@@ -17,13 +19,16 @@ void AlbumGainJob::start()
     for (const QJsonValue &value : mParams.albumTracks) {
         const QJsonObject entry = value.toObject();
         TrackLoudness track;
-        if (!ReplayGain::fromMessage(entry.value(QLatin1String("loudness")).toObject(), &track))
-            continue; // a track that was not measured has no part in the album's loudness
         track.path = entry.value(QLatin1String("path")).toString();
+        // Only our own results are retagged: regular files named by absolute paths. A track that
+        // was not measured, or is gone, has no part in the album's loudness.
+        if (!QFileInfo(track.path).isAbsolute() || !JobFiles::isPlainFile(track.path)
+            || !ReplayGain::fromMessage(entry.value(QLatin1String("loudness")).toObject(), &track))
+            continue;
         tracks += track;
     }
     if (tracks.isEmpty())
-        return fail(BadInput, QStringLiteral("No track of the album was measured."));
+        return fail(BadInput, QStringLiteral("No track of the album was measured and is still there."));
     const QString ffmpeg = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffmpeg"));
     if (ffmpeg.isEmpty())
         return fail(ConvertFailed, QStringLiteral("FFmpeg was not found."));

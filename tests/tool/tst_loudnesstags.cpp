@@ -156,6 +156,9 @@ private slots:
             tracks.append(QJsonObject{{QStringLiteral("path"), finished.value(QLatin1String("filepath"))},
                                       {QStringLiteral("loudness"), finished.value(QLatin1String("loudness"))}});
         }
+        // A track deleted meanwhile is left out; the others are still tagged.
+        tracks.append(QJsonObject{{QStringLiteral("path"), mWork.filePath(QStringLiteral("gone.mp3"))},
+                                  {QStringLiteral("loudness"), loud.value(QLatin1String("loudness"))}});
         const QJsonObject params{{QStringLiteral("ffmpeg_location"), ffmpegFolder()},
                                  {QStringLiteral("log_path"), mWork.path()},
                                  {QStringLiteral("album_gain"), QJsonObject{{QStringLiteral("tracks"), tracks}}}};
