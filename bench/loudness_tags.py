@@ -36,11 +36,15 @@ def convert(tool, source, format_name, quality, tags, work):
         json.dump({"ffmpeg_location": os.path.dirname(shutil.which("ffmpeg")) + "/", "log_path": work,
                    "uuid": "0a1b2c3d", "converter": converter}, out)
     start = time.monotonic()
-    result = subprocess.run([tool, params], stdin=subprocess.PIPE, capture_output=True, text=True)
+    # Standard input stays open as the application keeps it: its end means "stop".
+    tool_run = subprocess.Popen([tool, params], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    output = tool_run.stdout.read()
+    tool_run.wait()
     seconds = time.monotonic() - start
-    if result.returncode != 0:
-        sys.exit(f"the conversion failed: {result.stdout[-2000:]}")
-    finished = json.loads(result.stdout.strip().splitlines()[-1])["msg"]
+    tool_run.stdin.close()
+    if tool_run.returncode != 0:
+        sys.exit(f"the conversion failed: {output[-2000:]}")
+    finished = json.loads(output.strip().splitlines()[-1])["msg"]
     if tags != ("loudness" in finished):
         sys.exit(f"loudness tags {'missing' if tags else 'written unasked'}: {finished}")
     shutil.rmtree(folder)

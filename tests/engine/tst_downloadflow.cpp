@@ -134,7 +134,8 @@ private slots:
         QSignalSpy tagged(mManager->albumGain(), &PlaylistAlbumGain::albumTagged);
         QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
         QJsonObject firstAlone;
-        connect(mManager.get(), &SniffMgr::mgrAddDownloadedTask, this, [&](SniffTask *task) {
+        QObject watching; // the connection ends with this test
+        connect(mManager.get(), &SniffMgr::mgrAddDownloadedTask, &watching, [&](SniffTask *task) {
             if (task == tasks.first()) // one at a time: the second has not run yet
                 firstAlone = readReplayGainTags(msgFilePath(task->mSniffInfo));
         });
