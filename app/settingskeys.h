@@ -36,6 +36,8 @@ TUNAVO_PREFERENCE_KEY(kProxy_Setting_Enable)
 TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
 // "auto" or yt-dlp's name of the browser whose cookies are read when kDownload_ReadCookie is on.
 TUNAVO_PREFERENCE_KEY(kDownload_CookieBrowser)
+// Downloads and conversions are measured (EBU R128) and get ReplayGain tags; off by default.
+TUNAVO_PREFERENCE_KEY(kAudio_LoudnessTags)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)

@@ -7,6 +7,7 @@
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
+#include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/stallwatch.h"
@@ -147,6 +148,10 @@ bool DownloadJob::interruptChildren()
     }
     if (mEncoder && mEncoder->isRunning()) {
         mEncoder->interrupt();
+        any = true;
+    }
+    if (mTagWriter && mTagWriter->isRunning()) {
+        mTagWriter->interrupt();
         any = true;
     }
     return any;
@@ -392,6 +397,7 @@ void DownloadJob::encode()
     mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
                               : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
     request.kbps = mKbps;
+    request.measureLoudness = mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container());
     if (mParams.saveTags) {
         if (JobFiles::isPlainFile(mCoverPath))
             request.cover = mCoverPath;
@@ -415,9 +421,26 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
     if (!ok || isStopping())
         return fail(ConvertFailed, error);
-    mEncodeDone = true;
     mEncodedMs = durationMs;
+    if (mParams.loudnessTags && mEncoder->loudness().isComplete())
+        return tagLoudness();
+    mEncodeDone = true;
     maybeFinish();
+}
+
+void DownloadJob::tagLoudness()
+{
+    // The track tags go in before the file leaves its private folder.
+    mLoudness = ReplayGain::fromSummary(mEncoder->loudness(), mEncodedMs);
+    mTagWriter = new ReplayGainWriter(mFfmpeg, this);
+    connect(mTagWriter, &ReplayGainWriter::written, this, [this](bool written) {
+        mLoudnessTagged = written;
+        if (isStopping())
+            return fail(Stopped, QString());
+        mEncodeDone = true;
+        maybeFinish();
+    });
+    mTagWriter->write(privateFile(kEncodedName), mPreset.container(), ReplayGain::trackTags(mLoudness));
 }
 
 void DownloadJob::maybeFinish()
@@ -437,11 +460,14 @@ void DownloadJob::maybeFinish()
     const qint64 size = QFileInfo(target).size();
     const qint64 seconds = (mEncodedMs + 500) / 1000;
     const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
-    succeed({{QStringLiteral("filepath"), target},
-             {QStringLiteral("filetype"), mPreset.format()},
-             {QStringLiteral("filesize"), size},
-             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-             {QStringLiteral("duration"), seconds}});
+    QJsonObject finished{{QStringLiteral("filepath"), target},
+                         {QStringLiteral("filetype"), mPreset.format()},
+                         {QStringLiteral("filesize"), size},
+                         {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
+                         {QStringLiteral("duration"), seconds}};
+    if (mLoudnessTagged)
+        finished.insert(QStringLiteral("loudness"), ReplayGain::toMessage(mLoudness));
+    succeed(finished);
 }
 
 QString DownloadJob::writeLyrics(const QString &audioPath)

@@ -4,6 +4,7 @@
 #include "tool/job.h"
 #include "tool/mediaprobe.h"
 #include "tool/playlisturl.h"
+#include "tool/replaygain.h"
 #include "tool/ytdlpoutput.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 
 class AudioEncoder;
 class ChildProcess;
+class ReplayGainWriter;
 class QTimer;
 class StallWatch;
 
@@ -48,6 +50,7 @@ private:
     void probeMedia();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
+    void tagLoudness();
     void maybeFinish();
     QString title() const;
     QString fileBaseName() const;
@@ -66,6 +69,9 @@ private:
     QByteArray mProbeOutput;
     bool mProbed = false;
     AudioEncoder *mEncoder = nullptr;
+    ReplayGainWriter *mTagWriter = nullptr;
+    TrackLoudness mLoudness;
+    bool mLoudnessTagged = false;
     std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
     MediaProbe mSource;

@@ -5,6 +5,7 @@
 #include "app/sleepinhibitor.h"
 #include "engine/lists/listwriter.h"
 #include "engine/lists/tasklistfile.h"
+#include "engine/manager/playlistalbumgain.h"
 #include "engine/manager/taskretries.h"
 #include "engine/manager/thumbnailjobs.h"
 #include "engine/operators/sniffoperator.h"
@@ -76,6 +77,7 @@ SniffMgr::SniffMgr(QObject *parent)
     , mDownloads(new TaskQueue(downloadRules(), mRetries, this))
     , mConversions(new TaskQueue(conversionRules(), nullptr, this))
     , mThumbnails(new ThumbnailJobs(mDownloads, this))
+    , mAlbumGain(new PlaylistAlbumGain(mDownloads->unfinished(), this))
 {
     connect(mRetries, &TaskRetries::waitChanged, this, &SniffMgr::retryWaitChanged);
     connect(mRetries, &TaskRetries::engineUpdateWanted, this, &SniffMgr::engineUpdateWanted);
@@ -86,6 +88,8 @@ SniffMgr::SniffMgr(QObject *parent)
     connect(mDownloads, &TaskQueue::taskForgotten, mThumbnails, &ThumbnailJobs::forget);
     // Every pass over the downloads is followed by one for the thumbnails.
     connect(mDownloads, &TaskQueue::scheduled, mThumbnails, &ThumbnailJobs::schedule);
+    connect(mDownloads, &TaskQueue::taskMovedToFinished, mAlbumGain, &PlaylistAlbumGain::trackFinished);
+    connect(mDownloads, &TaskQueue::taskLeaving, mAlbumGain, &PlaylistAlbumGain::taskLeft);
 
     connect(mConversions, &TaskQueue::taskLeaving, this, &SniffMgr::mgrDeleteDownloadingTask_c);
     connect(mConversions, &TaskQueue::taskMovedToFinished, this, &SniffMgr::mgrAddDownloadedTask_c);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class PlaylistAlbumGain;
 class SleepInhibitor;
 class SniffOperator;
 class SniffTask;
@@ -114,6 +115,9 @@ public:
     // Releases a task that never joined a list, such as a file whose probe failed.
     void discardTask(SniffTask *task);
 
+    // Gives measured tracks their album gain: a playlist's once its last download finished.
+    PlaylistAlbumGain *albumGain() const { return mAlbumGain; }
+
 signals:
     void mgrDeleteDownloadingTask(SniffTask *task);
     void mgrDeleteDownloadingTask_c(SniffTask *task);
@@ -148,4 +152,5 @@ private:
     TaskQueue *mDownloads;
     TaskQueue *mConversions;
     ThumbnailJobs *mThumbnails;
+    PlaylistAlbumGain *mAlbumGain;
 };

@@ -1196,6 +1196,14 @@ Updates hier ändern daran nichts.</translation>
         <translation>Unvollständige Aufgaben beim Start automatisch fortsetzen</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Lautheits-Tags schreiben (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Downloads und Konvertierungen werden gemessen und markiert, damit Player jedes Lied gleich laut abspielen können. Der Ton selbst wird nicht verändert.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Heruntergeladene Dateien speichern in:</translation>
     </message>

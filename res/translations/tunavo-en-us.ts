@@ -1196,6 +1196,14 @@ Updates here do not change it.</translation>
         <translation>Auto resume unfinished tasks on startup</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Write loudness tags (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Save downloaded files to:</translation>
     </message>

@@ -1196,6 +1196,14 @@ Las actualizaciones de aquí no la cambian.</translation>
         <translation>Reanudar automáticamente las tareas pendientes al iniciar</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Escribir etiquetas de sonoridad (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Las descargas y conversiones se miden y se etiquetan para que los reproductores puedan reproducir cada canción con el mismo volumen. El audio no se modifica.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar los archivos descargados en:</translation>
     </message>

@@ -1196,6 +1196,14 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <translation>Reprendre automatiquement les tâches inachevées au démarrage</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Écrire les balises de volume sonore (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Les téléchargements et les conversions sont mesurés et balisés, afin que les lecteurs puissent jouer chaque morceau au même volume. L'audio n'est pas modifié.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Enregistrer les fichiers téléchargés dans :</translation>
     </message>

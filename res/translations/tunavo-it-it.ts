@@ -1196,6 +1196,14 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <translation>Riprendi automaticamente le attività incomplete all&apos;avvio</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Scrivi i tag di loudness (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>I download e le conversioni vengono misurati e taggati, così i lettori possono riprodurre ogni brano allo stesso volume. L'audio non viene modificato.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Salva i file scaricati in:</translation>
     </message>

@@ -1196,6 +1196,14 @@ Updates here do not change it.</source>
         <translation>起動時に未完了のタスクを自動で再開</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>ラウドネスタグを書き込む (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>ダウンロードと変換の結果を測定してタグを付けるので、プレーヤーはすべての曲を同じ音量で再生できます。音声そのものは変更されません。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>ダウンロードしたファイルの保存先:</translation>
     </message>

@@ -1196,6 +1196,14 @@ As atualizações feitas aqui não a alteram.</translation>
         <translation>Retomar automaticamente as tarefas por concluir ao iniciar</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Gravar etiquetas de intensidade sonora (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>As transferências e conversões são medidas e etiquetadas, para que os leitores possam reproduzir todas as músicas com o mesmo volume. O áudio não é alterado.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar os ficheiros transferidos em:</translation>
     </message>

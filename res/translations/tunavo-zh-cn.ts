@@ -1196,6 +1196,14 @@ Updates here do not change it.</source>
         <translation>启动时自动继续未完成的任务</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>写入响度标签 (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>下载和转换的文件会被测量并加上标签，使播放器能以相同响度播放每首歌曲。音频本身不会被改动。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>下载文件保存到：</translation>
     </message>

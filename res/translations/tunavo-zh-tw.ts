@@ -1196,6 +1196,14 @@ Updates here do not change it.</source>
         <translation>啟動時自動繼續未完成的任務</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>寫入響度標籤 (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>下載與轉換的檔案會被測量並加上標籤，讓播放器能以相同響度播放每首歌曲。音訊本身不會被更動。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>下載檔案儲存至：</translation>
     </message>

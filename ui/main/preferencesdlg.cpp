@@ -153,6 +153,10 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mAutoLyric->setChecked(settings.value(kDownload_AutoDownSubtitle).toBool());
     mResumeOnStartup = new QCheckBox(tr("Auto resume unfinished tasks on startup"), tab);
     mResumeOnStartup->setChecked(settings.value(kDownload_ResumeOnStartup).toBool());
+    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
+    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
+    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
+                                 "can play every song at the same loudness. The audio is not changed."));
     QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
@@ -160,7 +164,12 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    layout->addWidget(mAutoLyric);
+    // What goes into each song beside its audio, side by side: the tab keeps its height.
+    auto *songRow = new QHBoxLayout;
+    songRow->addWidget(mAutoLyric);
+    songRow->addWidget(mLoudnessTags);
+    songRow->addStretch();
+    layout->addLayout(songRow);
     layout->addWidget(mResumeOnStartup);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
@@ -348,6 +357,7 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     selectData(mLyric, factory(kDownload_Subtitle_Default), QStringLiteral("English"));
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
+    mLoudnessTags->setChecked(factory(kAudio_LoudnessTags_Default).toBool());
     mProxyEnable->setChecked(factory(kProxy_Setting_Enable_Default).toBool());
     mProxyAuth->setChecked(factory(kProxy_Setting_Authorization_Default).toBool());
     mReadCookie->setChecked(factory(kDownload_ReadCookie_Default).toBool());
@@ -366,6 +376,7 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_Subtitle, mLyric->currentData());
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
+    settings.setValue(kAudio_LoudnessTags, mLoudnessTags->isChecked());
     settings.setValue(kProxy_Setting_Enable, mProxyEnable->isChecked());
     settings.setValue(kProxy_Setting_Authorization, mProxyAuth->isChecked());
     settings.setValue(kDownload_ReadCookie, mReadCookie->isChecked());

@@ -55,6 +55,7 @@ private:
     QComboBox *mLyric = nullptr;
     QCheckBox *mAutoLyric = nullptr;
     QCheckBox *mResumeOnStartup = nullptr;
+    QCheckBox *mLoudnessTags = nullptr;
     QCheckBox *mReadCookie = nullptr;
     QComboBox *mCookieBrowser = nullptr;
     FolderRow *mDownloadDir = nullptr;
