@@ -50,6 +50,7 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kProxy_Setting_Enable, kProxy_Setting_Enable_Default, false},
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, false},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
+        {kNotify_FinishedWork, kNotify_FinishedWork_Default, true},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

@@ -36,6 +36,9 @@ TUNAVO_PREFERENCE_KEY(kProxy_Setting_Enable)
 TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
 // "auto" or yt-dlp's name of the browser whose cookies are read when kDownload_ReadCookie is on.
 TUNAVO_PREFERENCE_KEY(kDownload_CookieBrowser)
+// Whether downloads and conversions that end while the window is in the background are told
+// by a desktop notification.
+TUNAVO_PREFERENCE_KEY(kNotify_FinishedWork)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)
