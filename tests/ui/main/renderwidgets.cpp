@@ -8,6 +8,7 @@
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/languagesettings.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/preferencesdlg.h"
 #include "ui/widgets/deleteconfirmdlg.h"
 #include "ui/widgets/imagebutton.h"
 #include "ui/widgets/messagebox8.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -239,6 +241,12 @@ void renderDialogs(const QString &suffix)
         dialog.setMessage(QStringLiteral("Are you sure you want to delete the selected entries?"));
         dialog.setMinimumWidth(400);
         save(&dialog, QStringLiteral("deleteconfirm") + suffix);
+    }
+    {
+        // The Convert tab, with the notification choice that covers downloads too.
+        PreferencesDlg dialog;
+        dialog.findChild<QTabWidget *>()->setCurrentIndex(2);
+        save(&dialog, QStringLiteral("preferences_convert") + suffix);
     }
 }
 
