@@ -19,6 +19,7 @@ packages=(
     dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
     desktop-file-utils appstream dpkg-dev file binutils  # checks of the installed layout and the .deb
+    shared-mime-info libglib2.0-bin  # the media types the desktop entry lists; gdbus calls the running instance
 )
 
 # npm fetches the real Deno for the tests of its install, once, into the build tree. A Node.js

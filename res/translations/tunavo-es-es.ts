@@ -978,6 +978,21 @@ Las actualizaciones de aquí no la cambian.</translation>
     </message>
 </context>
 <context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Aquí solo se pueden soltar enlaces a páginas web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Aquí solo se pueden soltar archivos y carpetas de este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>JsRuntime</name>
     <message>
         <source>%1 found, but its version could not be read</source>

@@ -978,6 +978,21 @@ Les mises à jour faites ici ne la changent pas.</translation>
     </message>
 </context>
 <context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Seuls des liens vers des pages web peuvent être déposés ici.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Seuls des fichiers et dossiers de cet ordinateur peuvent être déposés ici.</translation>
+    </message>
+</context>
+<context>
     <name>JsRuntime</name>
     <message>
         <source>%1 found, but its version could not be read</source>

@@ -978,6 +978,21 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     </message>
 </context>
 <context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Qui si possono rilasciare solo link a pagine web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Qui si possono rilasciare solo file e cartelle di questo computer.</translation>
+    </message>
+</context>
+<context>
     <name>JsRuntime</name>
     <message>
         <source>%1 found, but its version could not be read</source>

@@ -978,6 +978,21 @@ As atualizações feitas aqui não a alteram.</translation>
     </message>
 </context>
 <context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Aqui só podem ser largadas ligações para páginas web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Aqui só podem ser largados ficheiros e pastas deste computador.</translation>
+    </message>
+</context>
+<context>
     <name>JsRuntime</name>
     <message>
         <source>%1 found, but its version could not be read</source>

@@ -972,6 +972,21 @@ Updates here do not change it.</source>
     </message>
 </context>
 <context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>這裡只能拖放網頁連結。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>這裡只能拖放本機上的檔案和資料夾。</translation>
+    </message>
+</context>
+<context>
     <name>JsRuntime</name>
     <message>
         <source>%1 found, but its version could not be read</source>

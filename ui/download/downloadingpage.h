@@ -34,6 +34,9 @@ public:
     void addUrls(const QString &text, const Options &options);
     // Entries of a playlist stay apart: an address is never split at a line break in it.
     void addUrls(const QStringList &urls, const Options &options);
+    // Addresses from outside the window (the command line, the desktop, a drop), each taken
+    // as a paste of it alone: a list address asks its question, the others come as one batch.
+    void addAddresses(const QStringList &urls);
     QList<SniffTask *> selectedTasks() const;
     QMenu *buildContextMenu(const SniffTask *task) override;
 

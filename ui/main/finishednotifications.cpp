@@ -1,5 +1,6 @@
 #include "ui/main/finishednotifications.h"
 
+#include "app/applicationservice.h"
 #include "app/dbusnotifier.h"
 #include "app/finishedworkbatcher.h"
 #include "app/settingskeys.h"
@@ -16,9 +17,6 @@
 #include <QWidget>
 
 namespace {
-
-// The desktop entry's name; desktops find the application's icon by it too.
-const QString kDesktopEntry = QStringLiteral("com.brambleworks.Tunavo");
 
 QString downloadName(const SniffTask *task)
 {
@@ -62,9 +60,10 @@ FinishedNotifications::FinishedNotifications(QWidget *window, DesktopNotifier *n
 
 FinishedNotifications *FinishedNotifications::install(QWidget *window)
 {
+    // The desktop entry is named after the bus name, and the icon after the entry.
     const QString appName = QGuiApplication::applicationDisplayName();
     return new FinishedNotifications(
-        window, new DBusNotifier(QDBusConnection::sessionBus(), appName, kDesktopEntry));
+        window, new DBusNotifier(QDBusConnection::sessionBus(), appName, ApplicationService::kBusName));
 }
 
 void FinishedNotifications::onEnded(FinishedWorkBatcher *batcher, const QString &name, bool succeeded,
