@@ -51,6 +51,7 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, false},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
         {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, false},
+        {kNotify_FinishedWork, kNotify_FinishedWork_Default, true},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

@@ -245,8 +245,11 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
 
 void SniffMgr::reportDownloadEnd(SniffTask *task, TaskQueue::RunEnd end)
 {
+    if (end == TaskQueue::RunEnd::Failed)
+        emit downloadEnded(task, false);
     if (end != TaskQueue::RunEnd::Succeeded)
         return;
+    emit downloadEnded(task, true);
     const QString fileType = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("filetype")).toString();
     UsageEvents::instance()->report(QStringLiteral("Download"), QStringLiteral("FileType"),
                                     fileType.isEmpty() ? QCoreApplication::translate("SniffMgr", "Unknown") : fileType);
@@ -324,8 +327,10 @@ void SniffMgr::onOperatorFinished_c(SniffOperator *op)
     mConversions->onOperatorFinished(op);
 }
 
-void SniffMgr::reportConversionEnd(SniffTask *, TaskQueue::RunEnd end)
+void SniffMgr::reportConversionEnd(SniffTask *task, TaskQueue::RunEnd end)
 {
+    if (end == TaskQueue::RunEnd::Succeeded || end == TaskQueue::RunEnd::Failed)
+        emit conversionEnded(task, end == TaskQueue::RunEnd::Succeeded);
     // A superseded run counts for nothing: the newer run reports for itself.
     if (end == TaskQueue::RunEnd::Superseded)
         return;

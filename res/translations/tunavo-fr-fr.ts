@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Terminées</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Aucun fichier converti pour l’instant</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Les fichiers que vous convertissez apparaissent ici une fois terminés.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>Aucun fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Ajoutez des fichiers audio ou vidéo avec le bouton + ci-dessus, ou déposez-les ici. Choisissez ensuite un format et cliquez sur « Tout convertir ».</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Ouvrir Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -479,6 +506,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Aucun téléchargement pour l’instant</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>Les morceaux téléchargés apparaissent ici une fois terminés, prêts à être écoutés ou affichés dans leur dossier.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -553,6 +588,14 @@
     <message>
         <source>Details...</source>
         <translation>Détails...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Aucun téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copiez l’adresse d’une page contenant de la musique, puis cliquez sur « Coller l’URL ». Vous pouvez aussi déposer des liens ici.</translation>
     </message>
 </context>
 <context>
@@ -826,6 +869,72 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Get JavaScript runtime</source>
         <translation>Obtenir un moteur JavaScript</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>Téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Converti : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>Impossible de télécharger %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>Impossible de convertir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n téléchargement a échoué</numerusform>
+            <numerusform>%n téléchargements ont échoué</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversion a échoué</numerusform>
+            <numerusform>%n conversions ont échoué</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n morceau téléchargé</numerusform>
+            <numerusform>%n morceaux téléchargés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n fichier converti</numerusform>
+            <numerusform>%n fichiers convertis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1376,10 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>Automatic</source>
         <translation>Automatique</translation>
     </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>M’avertir lorsque des téléchargements ou des conversions se terminent en arrière-plan</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1375,6 +1488,17 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Rien ne correspond à « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,14 @@ void ConvertingPage::refreshTopButtons()
     emit sig_refreshTopButtons(mModel->rowCount() > 0);
 }
 
+EmptyListHint ConvertingPage::emptyHint() const
+{
+    return {tr("No files to convert"),
+            tr("Add audio or video files with the + button above, or drop them here. Then choose a format and "
+               "press Convert All."),
+            QStringLiteral(":/tunavo-icon/tab_convert.png")};
+}
+
 void ConvertingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && list) {

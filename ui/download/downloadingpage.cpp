@@ -560,6 +560,13 @@ void DownloadingPage::onTaskResumed(const SniffTask *task)
     rows->refreshState(task);
 }
 
+EmptyListHint DownloadingPage::emptyHint() const
+{
+    return {tr("Nothing is downloading"),
+            tr("Copy the address of a page with music, then press Paste URL. You can also drop links here."),
+            QStringLiteral(":/tunavo-icon/tab_downloading.png")};
+}
+
 void DownloadingPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {

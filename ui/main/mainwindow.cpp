@@ -20,6 +20,7 @@
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/enginedialogentry.h"
 #include "ui/main/enginewiring.h"
+#include "ui/main/finishednotifications.h"
 #include "ui/main/folderproblemprompt.h"
 #include "ui/main/incomingwork.h"
 #include "ui/main/languagesettings.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildAppMenu();
     connectForm();
     createPages();
+    FinishedNotifications::install(this);
 
     mUpdateTimer = new QTimer(this);
     mUpdateTimer->setObjectName(QStringLiteral("mUpdateTimer"));

@@ -224,10 +224,14 @@ QWidget *PreferencesDlg::buildConvertTab()
     limitRow->addStretch();
     mConvertDir = new FolderRow(tr("Save converted files to:"), tab);
     mConvertDir->setFolder(settings.value(kLocation_ConvertDir).toString());
+    // For downloads too; the Download tab has no room left on small screens.
+    mNotify = new QCheckBox(tr("Notify me when downloads and conversions finish in the background"), tab);
+    mNotify->setChecked(settings.value(kNotify_FinishedWork, true).toBool());
 
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(mConvertDir);
+    layout->addWidget(mNotify);
     layout->addStretch();
     return tab;
 }
@@ -358,6 +362,7 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
     mLoudnessTags->setChecked(factory(kAudio_LoudnessTags_Default).toBool());
+    mNotify->setChecked(factory(kNotify_FinishedWork_Default).toBool());
     mProxyEnable->setChecked(factory(kProxy_Setting_Enable_Default).toBool());
     mProxyAuth->setChecked(factory(kProxy_Setting_Authorization_Default).toBool());
     mReadCookie->setChecked(factory(kDownload_ReadCookie_Default).toBool());
@@ -377,6 +382,7 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
     settings.setValue(kAudio_LoudnessTags, mLoudnessTags->isChecked());
+    settings.setValue(kNotify_FinishedWork, mNotify->isChecked());
     settings.setValue(kProxy_Setting_Enable, mProxyEnable->isChecked());
     settings.setValue(kProxy_Setting_Authorization, mProxyAuth->isChecked());
     settings.setValue(kDownload_ReadCookie, mReadCookie->isChecked());
