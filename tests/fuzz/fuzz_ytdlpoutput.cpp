@@ -7,6 +7,8 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 TUNAVO_FUZZ_ENVIRONMENT
 
 namespace {
@@ -17,7 +19,9 @@ void readLine(const QByteArray &line)
     if (YtDlpOutput::parseInfo(line, &info)) {
         YtDlpOutput::mediaTitle(info);
         YtDlpOutput::listLength(info);
-        YtDlpOutput::wholeSeconds(info.value(QLatin1String("duration")));
+        // The jobs turn it into milliseconds.
+        const qint64 seconds = YtDlpOutput::wholeSeconds(info.value(QLatin1String("duration")));
+        FUZZ_ASSERT(seconds < std::numeric_limits<qint64>::max() / 1000);
     }
     YtDlpProgress progress;
     if (YtDlpOutput::parseProgress(line, &progress)) {
