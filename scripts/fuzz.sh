@@ -11,6 +11,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fuzz="$here/build-fuzz"
 corpora="$here/tests/fuzz/corpus"
 dicts="$here/tests/fuzz/dict"
+# Qt's own leaks are not ours to mend (see the file).
+export LSAN_OPTIONS="suppressions=$here/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 [ $# -ge 1 ] || { echo "usage: $0 <time: 90s, 30m, 2h> [target...]" >&2; exit 2; }
 case "$1" in

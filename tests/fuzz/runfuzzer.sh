@@ -8,6 +8,8 @@ target="$1"
 corpus="$2"
 shift 2
 artifacts="$PWD/$(basename "$target")-"
+# Qt's own leaks are not ours to mend (see lsan.supp).
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tunavo-fuzz-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 "$target" -artifact_prefix="$artifacts" -print_final_stats=1 "$@" "$work" "$corpus"
