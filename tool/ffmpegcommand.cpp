@@ -43,7 +43,7 @@ namespace {
 // put into a filter graph, where quotes, commas and brackets would mean something.
 QString coverName(const FormatPreset &preset, const EncodeRequest &request)
 {
-    static const QRegularExpression plain(QStringLiteral("^\\.?[A-Za-z0-9_][A-Za-z0-9._-]*$"));
+    static const QRegularExpression plain(QStringLiteral("^\\.?[A-Za-z0-9_][A-Za-z0-9._-]*\\z"));
     const QString name = QFileInfo(request.cover).fileName();
     if (request.cover.isEmpty() || !preset.canEmbedCover() || !plain.match(name).hasMatch())
         return QString();
