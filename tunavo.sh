@@ -19,25 +19,30 @@ packages=(
     dbus xvfb xauth openbox python3 python3-dbusmock gnome-keyring gnupg
     at-spi2-core python3-pyatspi python3-mutagen xclip imagemagick x11-utils curl  # acceptance runs, benchmarks
     desktop-file-utils appstream dpkg-dev file binutils  # checks of the installed layout and the .deb
+    shared-mime-info libglib2.0-bin  # the media types the desktop entry lists; gdbus calls the running instance
 )
 
 # npm fetches the real Deno for the tests of its install, once, into the build tree. A Node.js
 # from elsewhere brings its own npm, which Debian's would conflict with.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
-# Debian 12 and 13 name all of the above alike; what differs by release is added here.
+# Debian 12 and 13 name all of the above alike; what differs by release is added here: among it
+# clang with its libFuzzer, which the fuzz tests build with.
 # shellcheck disable=SC1091
 release="$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-${VERSION_ID:-}}")"
 case "$release" in
-    bookworm | 12) ;;
+    bookworm | 12)
+        packages+=(clang libclang-rt-14-dev)
+        ;;
     trixie | 13)
+        packages+=(clang libclang-rt-19-dev)
         # QuickJS, a JavaScript runtime that today's yt-dlp accepts (Debian 12 has none).
         packages+=(quickjs)
         ;;
     *)
         echo "warning: Tunavo is built on Debian 12 (bookworm) and 13 (trixie); this system is" \
              "'${release:-unknown}', so Debian 13's package names are used" >&2
-        packages+=(quickjs)
+        packages+=(clang libclang-rt-19-dev quickjs)
         ;;
 esac
 
@@ -83,6 +88,19 @@ sanitized_tests() {
     (cd "$asan" && ctest --output-on-failure --parallel "$(nproc)" -L sanitize --no-tests=ignore)
 }
 
+# Every parser of bytes from elsewhere (list files, the tool's output, release documents...) under
+# libFuzzer for a short while over its kept corpus: a mended crash that comes back fails here.
+# scripts/fuzz.sh runs them for longer.
+fuzz_tests() {
+    local fuzz="$here/build-fuzz"
+    if [ ! -f "$fuzz/CMakeCache.txt" ]; then
+        CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNAVO_FUZZ=ON
+    fi
+    cmake --build "$fuzz" --target fuzz_targets --parallel "$(nproc)"
+    # One target at a time: each would take every core for its time otherwise.
+    (cd "$fuzz" && ctest --output-on-failure -L fuzz --no-tests=error)
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -93,6 +111,7 @@ case "${1:-}" in
         install_missing
         configure_and_build
         sanitized_tests
+        fuzz_tests
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)" ${TUNAVO_CTEST_ARGS:-}
         ;;

@@ -51,6 +51,8 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, false},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
         {kDownload_SplitChapters, kDownload_SplitChapters_Default, false},
+        {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, false},
+        {kNotify_FinishedWork, kNotify_FinishedWork_Default, true},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

@@ -38,6 +38,11 @@ TUNAVO_PREFERENCE_KEY(kProxy_Setting_Authorization)
 TUNAVO_PREFERENCE_KEY(kDownload_CookieBrowser)
 // Media with chapters (an album uploaded as one video) becomes a folder of one file per chapter.
 TUNAVO_PREFERENCE_KEY(kDownload_SplitChapters)
+// Downloads and conversions are measured (EBU R128) and get ReplayGain tags; off by default.
+TUNAVO_PREFERENCE_KEY(kAudio_LoudnessTags)
+// Whether downloads and conversions that end while the window is in the background are told
+// by a desktop notification.
+TUNAVO_PREFERENCE_KEY(kNotify_FinishedWork)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)

@@ -129,6 +129,14 @@ def bench_adding(build):
     print(run([found[0], "100"]), end="", flush=True)
 
 
+# ---- loudness tags --------------------------------------------------------------------------
+
+def bench_loudness(build):
+    # Its own script times the tool's conversions with the tags against without.
+    print(run(["/usr/bin/python3", os.path.join(HERE, "loudness_tags.py"), "--tool",
+               os.path.join(build, "bin", "vidoray-dl")]), end="", flush=True)
+
+
 # ---- start-up with full lists ---------------------------------------------------------------
 
 def rss_mb(pid, field="VmRSS"):
@@ -207,13 +215,15 @@ def main():
     s = Session("bench", binary, os.path.join(build, "bench-output")).start()
     work = tempfile.mkdtemp(prefix="tunavo-bench-")
     try:
-        only = os.environ.get("TUNAVO_BENCH_ONLY", "download,convert,adding,startup").split(",")
+        only = os.environ.get("TUNAVO_BENCH_ONLY", "download,convert,adding,loudness,startup").split(",")
         if "download" in only:
             bench_download(s, engine, work)
         if "convert" in only:
             bench_convert(s, engine, work)
         if "adding" in only:
             bench_adding(build)
+        if "loudness" in only:
+            bench_loudness(build)
         if "startup" in only:
             bench_startup(s, binary, engine)
     finally:

@@ -6,6 +6,7 @@ install(TARGETS tunavo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(CPACK_PACKAGE_NAME tunavo)
 set(CPACK_PACKAGE_VENDOR Brambleworks)
 set(CPACK_PACKAGE_CONTACT "Brambleworks <support@brambleworks.invalid>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://brambleworks.org/tunavo/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Download music from web pages and convert media files to audio")
 set(CPACK_PACKAGE_DESCRIPTION
     "Paste the address of a page of a video, streaming or audio-sharing site and get its music\n\

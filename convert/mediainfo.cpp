@@ -126,7 +126,9 @@ QString mediaDurationSeconds(const QJsonObject &probe)
 
 QString mediaDurationText(const QString &seconds)
 {
-    const qint64 whole = qMax<qint64>(0, qint64(seconds.toDouble()));
+    // A length beyond any recording (over 30,000 years) reads as a missing one.
+    const double value = seconds.toDouble();
+    const qint64 whole = value > 0 && value < 1e12 ? qint64(value) : 0;
     return twoDigits(whole / 3600) + QLatin1Char(':') + twoDigits(whole / 60 % 60) + QLatin1Char(':')
            + twoDigits(whole % 60);
 }

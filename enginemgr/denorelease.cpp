@@ -66,7 +66,7 @@ DenoRelease DenoRelease::fromJson(const QByteArray &json, const QString &archive
 
 bool DenoRelease::isVersion(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{1,4}\\.\\d{1,4}\\.\\d{1,4}$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\d{1,4}\\.\\d{1,4}\\.\\d{1,4}\\z"));
     return pattern.match(text).hasMatch();
 }
 
@@ -77,6 +77,8 @@ QByteArray DenoRelease::checksumFor(const QByteArray &sumFile, const QString &ar
         return named;
     // A file of a hash alone serves the one archive it sits beside.
     const QByteArray only = sumFile.trimmed().toLower();
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-    return hex.match(QString::fromLatin1(only)).hasMatch() ? only : QByteArray();
+    // All of the bytes: a zero byte would end the text early, a line break after the hash
+    // would pass for its end.
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}\\z"));
+    return hex.match(QString::fromLatin1(only.constData(), only.size())).hasMatch() ? only : QByteArray();
 }

@@ -63,7 +63,7 @@ bool YtDlpRelease::isAllowedUrl(const QUrl &url)
 
 bool YtDlpRelease::isVersion(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\d{4}\\.\\d{1,2}\\.\\d{1,2}(\\.\\d{1,10})?$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}\\.\\d{1,2}\\.\\d{1,2}(\\.\\d{1,10})?\\z"));
     return pattern.match(text).hasMatch();
 }
 
@@ -93,11 +93,12 @@ QByteArray YtDlpRelease::checksumFor(const QByteArray &sums, const QString &name
         QByteArray file = line.mid(space).trimmed();
         if (file.startsWith('*'))
             file.remove(0, 1);
-        if (QString::fromUtf8(file) != name)
+        // All of the bytes: a zero byte would end the text early.
+        if (file != name.toUtf8())
             continue;
         const QByteArray hash = line.left(64).toLower();
-        static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-        return hex.match(QString::fromLatin1(hash)).hasMatch() ? hash : QByteArray();
+        static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}\\z"));
+        return hex.match(QString::fromLatin1(hash.constData(), hash.size())).hasMatch() ? hash : QByteArray();
     }
     return QByteArray();
 }

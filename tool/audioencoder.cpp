@@ -33,6 +33,7 @@ void AudioEncoder::start(const QStringList &arguments, qint64 durationMs, const 
     mWorkingDirectory = workingDirectory;
     mDurationEstimated = false;
     mLastError.clear();
+    mLoudness = LoudnessSummary();
     mProcess = new ChildProcess(this);
     if (!workingDirectory.isEmpty())
         mProcess->setWorkingDirectory(workingDirectory);
@@ -131,6 +132,7 @@ void AudioEncoder::onOutputLine(const QByteArray &line)
 
 void AudioEncoder::onErrorLine(const QByteArray &line)
 {
+    mLoudness.feed(line);
     const qint64 duration = FfmpegCommand::durationFromLog(line);
     if (duration > 0 && mDurationMs == 0)
         mDurationMs = duration;

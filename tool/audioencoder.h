@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tool/loudnesssummary.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -25,6 +27,9 @@ public:
     // Why a result FFmpeg reported as made is not the source's audio: nothing written, or
     // less than half of a source longer than a couple of seconds (sourceMs 0: unknown). Empty
     // when the result stands; FFmpeg's last complaint is added to the reason.
+    // What the ebur128 filter of a measuring run reported, once the run has ended.
+    const LoudnessSummary &loudness() const { return mLoudness; }
+
     static QString incompleteResult(qint64 sourceMs, qint64 writtenMs, const QString &complaint);
 
 signals:
@@ -52,4 +57,5 @@ private:
     QElapsedTimer mSinceReport;
     double mProgressFrom = 0;
     double mProgressTo = 1;
+    LoudnessSummary mLoudness;
 };

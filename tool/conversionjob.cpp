@@ -3,6 +3,7 @@
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/toollog.h"
@@ -43,6 +44,10 @@ bool ConversionJob::interruptChildren()
     }
     if (mEncoder && mEncoder->isRunning()) {
         mEncoder->interrupt();
+        return true;
+    }
+    if (mTagWriter && mTagWriter->isRunning()) {
+        mTagWriter->interrupt();
         return true;
     }
     return false;
@@ -87,6 +92,7 @@ void ConversionJob::convert(const MediaProbe &probe)
     request.kbps = mKbps;
     request.keepSourceTags = true;
     request.inputCoverStream = probe.coverStream;
+    request.measureLoudness = mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container());
     const qint64 durationMs = probe.durationMs;
     // Created exclusively under a random name: no file or link planted in the job's folder is
     // ever written through.
@@ -101,11 +107,29 @@ void ConversionJob::convert(const MediaProbe &probe)
 
 void ConversionJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
 {
-    const QString encoded = mPrivateDir->filePath(QStringLiteral("audio.part"));
     if (!ok || isStopping()) {
         mPrivateDir.reset();
         return fail(ConvertFailed, error);
     }
+    if (!mParams.loudnessTags || !mEncoder->loudness().isComplete())
+        return placeResult(durationMs);
+    // The track tags go in before the file leaves its private folder.
+    mLoudness = ReplayGain::fromSummary(mEncoder->loudness(), durationMs);
+    mTagWriter = new ReplayGainWriter(mFfmpeg, this);
+    connect(mTagWriter, &ReplayGainWriter::written, this, [this, durationMs](bool written) {
+        mLoudnessTagged = written;
+        if (isStopping()) {
+            mPrivateDir.reset();
+            return fail(Stopped, QString());
+        }
+        placeResult(durationMs);
+    });
+    mTagWriter->write(mPrivateDir->filePath(QStringLiteral("audio.part")), mPreset.container(), ReplayGain::trackTags(mLoudness));
+}
+
+void ConversionJob::placeResult(qint64 durationMs)
+{
+    const QString encoded = mPrivateDir->filePath(QStringLiteral("audio.part"));
     const QString name = SafeFileName::fromTitle(QFileInfo(mParams.inputFile).completeBaseName());
     QString placeError;
     const QString target = ResultFile::placeUnderFreeName(encoded, mParams.savePath, name, mPreset.extension(), {}, &placeError);
@@ -114,9 +138,12 @@ void ConversionJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
         return fail(ConvertFailed, placeError);
     const qint64 size = QFileInfo(target).size();
     const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);
-    succeed({{QStringLiteral("filepath"), target},
-             {QStringLiteral("filetype"), mPreset.format()},
-             {QStringLiteral("filesize"), size},
-             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-             {QStringLiteral("duration"), (durationMs + 500) / 1000}});
+    QJsonObject finished{{QStringLiteral("filepath"), target},
+                         {QStringLiteral("filetype"), mPreset.format()},
+                         {QStringLiteral("filesize"), size},
+                         {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
+                         {QStringLiteral("duration"), (durationMs + 500) / 1000}};
+    if (mLoudnessTagged)
+        finished.insert(QStringLiteral("loudness"), ReplayGain::toMessage(mLoudness));
+    succeed(finished);
 }

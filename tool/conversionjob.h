@@ -3,6 +3,7 @@
 #include "tool/formatpreset.h"
 #include "tool/job.h"
 #include "tool/mediaprobe.h"
+#include "tool/replaygain.h"
 
 #include <QTemporaryDir>
 
@@ -10,6 +11,7 @@
 
 class AudioEncoder;
 class ChildProcess;
+class ReplayGainWriter;
 
 // A local media file to the chosen format: ffprobe finds its audio and bit rate, one FFmpeg
 // run converts it into the job's folder.
@@ -32,11 +34,15 @@ private:
     void onProbed(int exitCode);
     void convert(const MediaProbe &probe);
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
+    void placeResult(qint64 durationMs);
 
     FormatPreset mPreset;
     QString mFfmpeg;
     ChildProcess *mProbe = nullptr;
     AudioEncoder *mEncoder = nullptr;
+    ReplayGainWriter *mTagWriter = nullptr;
+    TrackLoudness mLoudness;
+    bool mLoudnessTagged = false;
     std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's output, in a folder made only for it
     QByteArray mProbeOutput;
     QString mOutput;

@@ -8,6 +8,7 @@
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
+#include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/stallwatch.h"
@@ -156,6 +157,10 @@ bool DownloadJob::interruptChildren()
     }
     if (mSplitter && mSplitter->isRunning()) {
         mSplitter->interrupt();
+        any = true;
+    }
+    if (mTagWriter && mTagWriter->isRunning()) {
+        mTagWriter->interrupt();
         any = true;
     }
     return any;
@@ -412,6 +417,8 @@ void DownloadJob::encode()
     mMasterPreset = !mTracks.isEmpty() && !mPreset.cutsByCopy() ? FormatPreset::losslessMaster() : mPreset;
     request.copyAudio = mMasterPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     request.kbps = mMasterPreset.isLossless() ? 0 : mKbps;
+    // The tracks of an album are cut by copying, never decoded again: they get no loudness tags.
+    request.measureLoudness = mParams.loudnessTags && mTracks.isEmpty() && ReplayGainWriter::canTag(mPreset.container());
     if (mParams.saveTags) {
         if (JobFiles::isPlainFile(mCoverPath))
             request.cover = mCoverPath;
@@ -452,6 +459,8 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
     mEncodedMs = durationMs;
     if (!mTracks.isEmpty())
         return splitAlbum();
+    if (mParams.loudnessTags && mEncoder->loudness().isComplete())
+        return tagLoudness();
     mEncodeDone = true;
     maybeFinish();
 }
@@ -529,6 +538,21 @@ void DownloadJob::finishAlbum()
              {QStringLiteral("tracks"), names}});
 }
 
+void DownloadJob::tagLoudness()
+{
+    // The track tags go in before the file leaves its private folder.
+    mLoudness = ReplayGain::fromSummary(mEncoder->loudness(), mEncodedMs);
+    mTagWriter = new ReplayGainWriter(mFfmpeg, this);
+    connect(mTagWriter, &ReplayGainWriter::written, this, [this](bool written) {
+        mLoudnessTagged = written;
+        if (isStopping())
+            return fail(Stopped, QString());
+        mEncodeDone = true;
+        maybeFinish();
+    });
+    mTagWriter->write(privateFile(kEncodedName), mPreset.container(), ReplayGain::trackTags(mLoudness));
+}
+
 void DownloadJob::maybeFinish()
 {
     // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
@@ -548,11 +572,14 @@ void DownloadJob::maybeFinish()
     const qint64 size = QFileInfo(target).size();
     const qint64 seconds = (mEncodedMs + 500) / 1000;
     const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
-    succeed({{QStringLiteral("filepath"), target},
-             {QStringLiteral("filetype"), mPreset.format()},
-             {QStringLiteral("filesize"), size},
-             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-             {QStringLiteral("duration"), seconds}});
+    QJsonObject finished{{QStringLiteral("filepath"), target},
+                         {QStringLiteral("filetype"), mPreset.format()},
+                         {QStringLiteral("filesize"), size},
+                         {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
+                         {QStringLiteral("duration"), seconds}};
+    if (mLoudnessTagged)
+        finished.insert(QStringLiteral("loudness"), ReplayGain::toMessage(mLoudness));
+    succeed(finished);
 }
 
 QString DownloadJob::writeLyrics(const QString &audioPath)

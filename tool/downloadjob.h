@@ -5,6 +5,7 @@
 #include "tool/job.h"
 #include "tool/mediaprobe.h"
 #include "tool/playlisturl.h"
+#include "tool/replaygain.h"
 #include "tool/ytdlpoutput.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 class AlbumSplitter;
 class AudioEncoder;
 class ChildProcess;
+class ReplayGainWriter;
 class QTimer;
 class StallWatch;
 
@@ -51,6 +53,7 @@ private:
     void probeMedia();
     void encode();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
+    void tagLoudness();
     void maybeFinish();
     QVector<AlbumTrack> albumTracks() const;
     double albumEncodeShare() const;
@@ -78,6 +81,9 @@ private:
     FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut
     QString mAlbumCover;
     QVector<QPair<QString, QString>> mAlbumTags;
+    ReplayGainWriter *mTagWriter = nullptr;
+    TrackLoudness mLoudness;
+    bool mLoudnessTagged = false;
     std::unique_ptr<QTemporaryDir> mPrivateDir; // FFmpeg's outputs, in a folder made only for them
     QJsonObject mInfo;
     MediaProbe mSource;

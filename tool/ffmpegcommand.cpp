@@ -43,11 +43,28 @@ namespace {
 // put into a filter graph, where quotes, commas and brackets would mean something.
 QString coverName(const FormatPreset &preset, const EncodeRequest &request)
 {
-    static const QRegularExpression plain(QStringLiteral("^\\.?[A-Za-z0-9_][A-Za-z0-9._-]*$"));
+    static const QRegularExpression plain(QStringLiteral("^\\.?[A-Za-z0-9_][A-Za-z0-9._-]*\\z"));
     const QString name = QFileInfo(request.cover).fileName();
     if (request.cover.isEmpty() || !preset.canEmbedCover() || !plain.match(name).hasMatch())
         return QString();
     return name;
+}
+
+// The measuring branch, and the map of the audio that is written. An encoded stream is split
+// after decoding, so the encoder gets the very frames it would get without the measurement; a
+// copied stream is decoded for the measurement alone. framelog=verbose keeps the filter's ten
+// lines a second out of the log; its summary comes at the end either way.
+QStringList loudnessOptions(const EncodeRequest &request)
+{
+    const QLatin1String meter("ebur128=peak=true:framelog=verbose,anullsink");
+    if (!request.measureLoudness)
+        return {QStringLiteral("-map"), QStringLiteral("0:a:0")};
+    if (request.copyAudio) {
+        return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]%1").arg(meter),
+                QStringLiteral("-map"), QStringLiteral("0:a:0")};
+    }
+    return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]asplit=2[audio][loudness];[loudness]%1").arg(meter),
+            QStringLiteral("-map"), QStringLiteral("[audio]")};
 }
 
 } // namespace
@@ -80,7 +97,7 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
         arguments << inputOptions(Input::Picture) << QStringLiteral("-i") << filePath(request.cover)
                   << QStringLiteral("-filter_complex") << QStringLiteral("[1:v:0]%1[cover]").arg(square);
     }
-    arguments << QStringLiteral("-map") << QStringLiteral("0:a:0");
+    arguments << loudnessOptions(request);
     if (pictureFile || ownCover) {
         if (ownCover) {
             arguments << QStringLiteral("-map") << QStringLiteral("0:%1").arg(request.inputCoverStream)

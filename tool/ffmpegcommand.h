@@ -18,6 +18,9 @@ struct EncodeRequest
     int kbps = 0;             // 0: the format's own (lossless) rate
     bool copyAudio = false;   // the audio goes in as it is, not re-encoded
     bool keepSourceTags = false;
+    // FFmpeg's ebur128 filter measures the audio in the same run (see LoudnessSummary); the
+    // audio that is written stays exactly what it would be without.
+    bool measureLoudness = false;
     QVector<QPair<QString, QString>> tags;
 };
 

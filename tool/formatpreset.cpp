@@ -47,7 +47,7 @@ bool FormatPreset::load(const QString &path, QString *error)
     for (const QJsonValue &option : options)
         mOptions.append(option.toString());
 
-    static const QRegularExpression safeWord(QStringLiteral("^[a-z0-9_]+$"));
+    static const QRegularExpression safeWord(QStringLiteral("^[a-z0-9_]+\\z"));
     if (!safeWord.match(mCodec).hasMatch() || !safeWord.match(mContainer).hasMatch()
         || !safeWord.match(mExtension).hasMatch() || mFormat.isEmpty()
         || (!mLossless && mBestKbps <= 0)) {

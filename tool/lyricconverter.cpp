@@ -7,11 +7,12 @@ namespace LyricConverter {
 
 namespace {
 
-// "01:02:03.456", "02:03.456" or "01:02:03,456" as milliseconds; -1 when it is none.
+// "01:02:03.456", "02:03.456" or "01:02:03,456" as milliseconds; -1 when it is none. Hours
+// have at most six digits: more is no recording, and would overflow the milliseconds.
 qint64 cueStart(const QString &line)
 {
     static const QRegularExpression timing(QStringLiteral(
-        "^\\s*(?:(\\d+):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
+        "^\\s*(?:(\\d{1,6}):)?(\\d{1,2}):(\\d{2})[.,](\\d{1,3})\\s*-->"));
     const QRegularExpressionMatch match = timing.match(line);
     if (!match.hasMatch())
         return -1;

@@ -1,3 +1,4 @@
+#include "tool/albumgainjob.h"
 #include "tool/conversionjob.h"
 #include "tool/downloadjob.h"
 #include "tool/infojob.h"
@@ -22,6 +23,7 @@ std::unique_ptr<Job> makeJob(const ToolParams &params)
     switch (params.mode) {
     case ToolMode::Download: return std::make_unique<DownloadJob>(params, nullptr);
     case ToolMode::Conversion: return std::make_unique<ConversionJob>(params, nullptr);
+    case ToolMode::AlbumGain: return std::make_unique<AlbumGainJob>(params, nullptr);
     case ToolMode::SniffOnly:
     case ToolMode::Playlist: return std::make_unique<InfoJob>(params, nullptr);
     }

@@ -40,12 +40,14 @@ MediaProbe MediaProbe::fromReport(const QJsonObject &report)
     // The whole file's rate stands for the audio's only when nothing else is in it.
     if (bitRate <= 0 && !hasVideo)
         bitRate = format.value(QLatin1String("bit_rate")).toString().toLongLong();
-    probe.audioKbps = bitRate > 0 ? int((bitRate + 500) / 1000) : 0;
+    // A number beyond any media is no fact: 1 Tb/s, and over 30,000 years.
+    probe.audioKbps = bitRate > 0 && bitRate < 1000000000000LL ? int((bitRate + 500) / 1000) : 0;
     // The audio's own length where the container tells it: a video may run on after its sound.
     QString duration = audio.value(QLatin1String("duration")).toString();
     if (duration.toDouble() <= 0)
         duration = format.value(QLatin1String("duration")).toString();
-    probe.durationMs = qint64(duration.toDouble() * 1000);
+    const double seconds = duration.toDouble();
+    probe.durationMs = seconds > 0 && seconds < 1e12 ? qint64(seconds * 1000) : 0;
     probe.chapters = ChapterList::fromProbe(report);
     return probe;
 }

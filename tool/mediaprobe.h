@@ -14,7 +14,7 @@ struct MediaProbe
     bool hasAudio = false;
     QString audioCodec;   // ffprobe's codec name: "mp3", "aac", "opus"...
     int audioKbps = 0;    // 0 when unknown
-    qint64 durationMs = 0;  // the audio stream's, else the whole file's
+    qint64 durationMs = 0;  // the audio stream's, else the whole file's; 0 when unknown
     int coverStream = -1; // the index of an attached picture, or -1
     QVector<Chapter> chapters; // as the file itself lists them
 

@@ -54,7 +54,14 @@ QString fromTitle(const QString &title, const QString &fallback)
     QString name;
     name.reserve(title.size());
     bool lastWasSpace = false;
-    for (const QChar c : title) {
+    for (int i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        // Half of a character without its other half has no UTF-8 form: a file name or a tag
+        // would hold something else than the name given.
+        const bool halfOnly = c.isHighSurrogate() ? i + 1 == title.size() || !title.at(i + 1).isLowSurrogate()
+                                                  : c.isLowSurrogate() && (i == 0 || !title.at(i - 1).isHighSurrogate());
+        if (halfOnly)
+            continue;
         const bool space = c.isSpace();
         if (!space && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format))
             continue;

@@ -59,6 +59,8 @@ ToolMode modeOf(const QJsonObject &root)
 {
     const QJsonObject downloader = root.value(QLatin1String("downloader")).toObject();
     const QJsonObject converter = root.value(QLatin1String("converter")).toObject();
+    if (root.value(QLatin1String("album_gain")).isObject())
+        return ToolMode::AlbumGain;
     if (flagOf(root.value(QLatin1String("sniff_only"))))
         return ToolMode::SniffOnly;
     if (flagOf(downloader.value(QLatin1String("playlist"))))
@@ -89,8 +91,17 @@ QString checkJobFolder(const ToolParams &params)
     return QString();
 }
 
+// Each track is checked when its turn comes: one the user deleted meanwhile is left out, the
+// rest of the album is still tagged.
+QString checkAlbumTracks(const QJsonArray &tracks)
+{
+    return tracks.isEmpty() ? QStringLiteral("The album names no tracks.") : QString();
+}
+
 QString checkParams(const ToolParams &params)
 {
+    if (params.mode == ToolMode::AlbumGain)
+        return checkAlbumTracks(params.albumTracks);
     if (params.mode == ToolMode::Conversion) {
         const QFileInfo source(params.inputFile);
         if (params.inputFile.isEmpty() || !source.isFile() || !source.isReadable())
@@ -140,6 +151,7 @@ QString modeName(ToolMode mode)
     case ToolMode::SniffOnly: return QStringLiteral("sniff_only");
     case ToolMode::Playlist: return QStringLiteral("playlist");
     case ToolMode::Conversion: return QStringLiteral("conversion");
+    case ToolMode::AlbumGain: return QStringLiteral("album_gain");
     }
     return QString();
 }
@@ -213,6 +225,8 @@ ToolParamsResult parseToolParams(const QByteArray &json)
     params.bitRate = textOf(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")));
     if (params.bitRate.isEmpty())
         params.bitRate = textOf(downloader.value(QLatin1String("audio_quality")));
+    params.loudnessTags = flagOf(converter.value(QLatin1String("loudness_tags")));
+    params.albumTracks = root.value(QLatin1String("album_gain")).toObject().value(QLatin1String("tracks")).toArray();
     if (params.mode == ToolMode::Conversion) {
         params.inputFile = textOf(converter.value(QLatin1String("input")));
         params.sourceFacts = converter.value(QLatin1String("source")).toObject();

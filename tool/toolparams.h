@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 // What the application asks for, read from the one parameter file the tool is given.
-enum class ToolMode { Download, SniffOnly, Playlist, Conversion };
+enum class ToolMode { Download, SniffOnly, Playlist, Conversion, AlbumGain };
 
 struct ProxySettings
 {
@@ -37,6 +38,8 @@ struct ToolParams
     bool addPlaylistIndex = false;
     bool reversePlaylistIndex = false;
     bool saveTags = false;
+    bool loudnessTags = false; // measure each result and write its ReplayGain track tags
+    QJsonArray albumTracks;    // the album to tag: [{"path", "loudness": {...}}] as results reported them
     bool readCookie = false;
     bool splitChapters = false; // media with chapters becomes a folder of tracks
     QString cookieBrowser; // "auto" or yt-dlp's name of the browser whose cookies are read

@@ -136,7 +136,7 @@ QProcessEnvironment environment(const ProxySettings &proxy, QProcessEnvironment 
 
 bool isLanguageCode(const QString &code)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*\\z"));
     return pattern.match(code).hasMatch();
 }
 

@@ -21,9 +21,17 @@ bool taggedObject(const QByteArray &line, const QLatin1String &tag, QJsonObject 
     return true;
 }
 
+// Beyond any media's length in seconds (over 30,000 years), and far enough inside qint64 that
+// the callers' milliseconds cannot overflow.
+constexpr double kBeyondAnyLength = 1e12;
+// Beyond any file's size in bytes: what yt-dlp prints for a real one fits easily.
+constexpr double kBeyondAnySize = 1e18;
+
+// A JSON number may be any double; one that no size can be reads as none.
 qint64 wholeNumber(const QJsonValue &value)
 {
-    return value.isDouble() ? qint64(value.toDouble()) : 0;
+    const double number = value.toDouble();
+    return value.isDouble() && std::fabs(number) < kBeyondAnySize ? qint64(number) : 0;
 }
 
 } // namespace
@@ -47,7 +55,7 @@ bool parseProgress(const QByteArray &line, YtDlpProgress *progress)
     const QJsonValue speed = object.value(QLatin1String("speed"));
     progress->speed = speed.isDouble() ? speed.toDouble() : -1;
     const QJsonValue eta = object.value(QLatin1String("eta"));
-    progress->eta = eta.isDouble() ? qint64(std::llround(eta.toDouble())) : -1;
+    progress->eta = eta.isDouble() && std::fabs(eta.toDouble()) < kBeyondAnyLength ? qint64(std::llround(eta.toDouble())) : -1;
     return true;
 }
 
@@ -86,7 +94,7 @@ qint64 wholeSeconds(const QJsonValue &value)
     double seconds = value.toDouble();
     if (value.isString())
         seconds = value.toString().toDouble(&ok);
-    return ok && seconds >= 0 ? qint64(std::llround(seconds)) : -1;
+    return ok && seconds >= 0 && seconds < kBeyondAnyLength ? qint64(std::llround(seconds)) : -1;
 }
 
 QString mediaTitle(const QJsonObject &info)

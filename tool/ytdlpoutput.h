@@ -30,7 +30,8 @@ QString errorText(const QByteArray &line);
 // A short human speed: "850B/s", "12.5KB/s", "1.2MB/s".
 QString speedText(double bytesPerSecond);
 
-// Whole seconds from a JSON number or text; -1 when it is none.
+// Whole seconds from a JSON number or text; -1 when it is none or beyond any media's length
+// (so that its milliseconds always fit in a qint64).
 qint64 wholeSeconds(const QJsonValue &value);
 
 // The media's title. The one media element of a page keeps the page's title: yt-dlp's generic

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Records = std::vector<std::unique_ptr<SniffTask>>;
-
 constexpr QDataStream::Version kListStreamVersion = QDataStream::Qt_5_12;
 
 QString markerPath(const QString &path)
@@ -26,46 +24,20 @@ QString markerPath(const QString &path)
     return path + QLatin1String(".tag");
 }
 
-struct ReadResult
-{
-    Records records;
-    bool damaged = false;
-};
-
 QStringList &setAsideFiles()
 {
     static QStringList files;
     return files;
 }
 
-// The records up to the first damage; whatever follows a damaged record cannot be trusted.
-ReadResult readRecords(const QString &path)
+ListRecords readRecords(const QString &path)
 {
-    ReadResult result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return result;
+        return {};
     // Read in one go: the record reader checks every length against what is left, which costs
     // a system call per field on the file and nothing on a buffer in memory.
-    const QByteArray bytes = file.readAll();
-    QDataStream in(bytes);
-    in.setVersion(kListStreamVersion);
-    qint32 count = 0;
-    in >> count;
-    if (in.status() != QDataStream::Ok || count < 0) {
-        result.damaged = !bytes.isEmpty();
-        return result;
-    }
-    // The count only bounds the loop: nothing is reserved for records the file may not hold.
-    for (qint32 i = 0; i < count; ++i) {
-        auto record = std::make_unique<SniffTask>(nullptr, RestoredTaskKind);
-        in >> *record;
-        if (in.status() != QDataStream::Ok)
-            break;
-        result.records.push_back(std::move(record));
-    }
-    result.damaged = in.status() != QDataStream::Ok || !in.atEnd();
-    return result;
+    return parseList(file.readAll());
 }
 
 // Keeps a damaged list file beside the list under a dated name, never deleting it, so that
@@ -95,6 +67,30 @@ int restoredStatus(TaskListKind kind, bool resume)
 }
 
 } // namespace
+
+// The records up to the first damage; whatever follows a damaged record cannot be trusted.
+ListRecords parseList(const QByteArray &bytes)
+{
+    ListRecords result;
+    QDataStream in(bytes);
+    in.setVersion(kListStreamVersion);
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count < 0) {
+        result.damaged = !bytes.isEmpty();
+        return result;
+    }
+    // The count only bounds the loop: nothing is reserved for records the file may not hold.
+    for (qint32 i = 0; i < count; ++i) {
+        auto record = std::make_unique<SniffTask>(nullptr, RestoredTaskKind);
+        in >> *record;
+        if (in.status() != QDataStream::Ok)
+            break;
+        result.records.push_back(std::move(record));
+    }
+    result.damaged = in.status() != QDataStream::Ok || !in.atEnd();
+    return result;
+}
 
 bool saveList(const QList<SniffTask *> &list, const QString &path)
 {
@@ -133,7 +129,7 @@ QList<SniffTask *> loadList(const QString &path, TaskListKind kind, QObject *par
         return {};
     }
     QFile(marker).open(QIODevice::WriteOnly);
-    ReadResult read = readRecords(path);
+    ListRecords read = readRecords(path);
     if (read.damaged)
         setAside(path);
     if (kind == TaskListKind::Download)

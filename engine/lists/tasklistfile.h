@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class QObject;
 class SniffTask;
@@ -22,6 +26,16 @@ bool saveList(const QList<SniffTask *> &list, const QString &path);
 QByteArray serializeList(const QList<SniffTask *> &list);
 // Hands the list to ListWriter: written on its thread, the window never waits for the disk.
 void saveListLater(const QList<SniffTask *> &list, const QString &path);
+
+// What a list file's bytes hold: the records up to the first damage, without a parent and with
+// the status they were saved with; damaged when anything was wrong (also bytes after the last
+// record). Reads nothing but the bytes: loadList's reader, and the fuzzer's.
+struct ListRecords
+{
+    std::vector<std::unique_ptr<SniffTask>> records;
+    bool damaged = false;
+};
+ListRecords parseList(const QByteArray &bytes);
 
 // Reads a list back, the tasks owned by parent, once every list handed to ListWriter is written. A missing file gives an empty list. A truncated
 // or damaged file gives the records before the damage and is kept aside, never deleted, as

@@ -5,6 +5,7 @@
 #include "app/sleepinhibitor.h"
 #include "engine/lists/listwriter.h"
 #include "engine/lists/tasklistfile.h"
+#include "engine/manager/playlistalbumgain.h"
 #include "engine/manager/taskretries.h"
 #include "engine/manager/thumbnailjobs.h"
 #include "engine/operators/sniffoperator.h"
@@ -76,6 +77,7 @@ SniffMgr::SniffMgr(QObject *parent)
     , mDownloads(new TaskQueue(downloadRules(), mRetries, this))
     , mConversions(new TaskQueue(conversionRules(), nullptr, this))
     , mThumbnails(new ThumbnailJobs(mDownloads, this))
+    , mAlbumGain(new PlaylistAlbumGain(mDownloads->unfinished(), this))
 {
     connect(mRetries, &TaskRetries::waitChanged, this, &SniffMgr::retryWaitChanged);
     connect(mRetries, &TaskRetries::engineUpdateWanted, this, &SniffMgr::engineUpdateWanted);
@@ -86,6 +88,8 @@ SniffMgr::SniffMgr(QObject *parent)
     connect(mDownloads, &TaskQueue::taskForgotten, mThumbnails, &ThumbnailJobs::forget);
     // Every pass over the downloads is followed by one for the thumbnails.
     connect(mDownloads, &TaskQueue::scheduled, mThumbnails, &ThumbnailJobs::schedule);
+    connect(mDownloads, &TaskQueue::taskMovedToFinished, mAlbumGain, &PlaylistAlbumGain::trackFinished);
+    connect(mDownloads, &TaskQueue::taskLeaving, mAlbumGain, &PlaylistAlbumGain::taskLeft);
 
     connect(mConversions, &TaskQueue::taskLeaving, this, &SniffMgr::mgrDeleteDownloadingTask_c);
     connect(mConversions, &TaskQueue::taskMovedToFinished, this, &SniffMgr::mgrAddDownloadedTask_c);
@@ -241,8 +245,11 @@ void SniffMgr::onOperatorFinished(SniffOperator *op)
 
 void SniffMgr::reportDownloadEnd(SniffTask *task, TaskQueue::RunEnd end)
 {
+    if (end == TaskQueue::RunEnd::Failed)
+        emit downloadEnded(task, false);
     if (end != TaskQueue::RunEnd::Succeeded)
         return;
+    emit downloadEnded(task, true);
     const QString fileType = ToolMessage(task->mFinishedInfo).msgMap().value(QStringLiteral("filetype")).toString();
     UsageEvents::instance()->report(QStringLiteral("Download"), QStringLiteral("FileType"),
                                     fileType.isEmpty() ? QCoreApplication::translate("SniffMgr", "Unknown") : fileType);
@@ -320,8 +327,10 @@ void SniffMgr::onOperatorFinished_c(SniffOperator *op)
     mConversions->onOperatorFinished(op);
 }
 
-void SniffMgr::reportConversionEnd(SniffTask *, TaskQueue::RunEnd end)
+void SniffMgr::reportConversionEnd(SniffTask *task, TaskQueue::RunEnd end)
 {
+    if (end == TaskQueue::RunEnd::Succeeded || end == TaskQueue::RunEnd::Failed)
+        emit conversionEnded(task, end == TaskQueue::RunEnd::Succeeded);
     // A superseded run counts for nothing: the newer run reports for itself.
     if (end == TaskQueue::RunEnd::Superseded)
         return;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class PlaylistAlbumGain;
 class SleepInhibitor;
 class SniffOperator;
 class SniffTask;
@@ -114,6 +115,9 @@ public:
     // Releases a task that never joined a list, such as a file whose probe failed.
     void discardTask(SniffTask *task);
 
+    // Gives measured tracks their album gain: a playlist's once its last download finished.
+    PlaylistAlbumGain *albumGain() const { return mAlbumGain; }
+
 signals:
     void mgrDeleteDownloadingTask(SniffTask *task);
     void mgrDeleteDownloadingTask_c(SniffTask *task);
@@ -124,6 +128,10 @@ signals:
     void retryWaitChanged(const SniffTask *task);
     // A download failed because the engine is behind its site, and no update is under way.
     void engineUpdateWanted();
+    // A run ended for good: finished and moved to its finished list, or failed with no retry
+    // to come. Stops, removals and waits for a retry are not ends.
+    void downloadEnded(const SniffTask *task, bool succeeded);
+    void conversionEnded(const SniffTask *task, bool succeeded);
 
 public slots:
     // An update of the download engine began; failing downloads wait for its end.
@@ -136,7 +144,7 @@ public slots:
 
 private:
     void reportDownloadEnd(SniffTask *task, TaskQueue::RunEnd end);
-    static void reportConversionEnd(SniffTask *task, TaskQueue::RunEnd end);
+    void reportConversionEnd(SniffTask *task, TaskQueue::RunEnd end);
     void updateKeepAwake();
     static void warmTitles(const QList<SniffTask *> &tasks);
     using TaskReading = QString (SniffTask::*)() const;
@@ -148,4 +156,5 @@ private:
     TaskQueue *mDownloads;
     TaskQueue *mConversions;
     ThumbnailJobs *mThumbnails;
+    PlaylistAlbumGain *mAlbumGain;
 };

@@ -14,11 +14,14 @@ class SniffTask;
 class TaskList
 {
 public:
-    explicit TaskList(bool countsUrls);
+    // countsPlaylists: the list also answers whether it holds a task of a playlist (its
+    // "ovdl_pname" folder), for the album gain that waits for a playlist's last track.
+    explicit TaskList(bool countsUrls, bool countsPlaylists = false);
 
     const QList<SniffTask *> &tasks() const { return mTasks; }
     bool contains(const SniffTask *task) const { return mMembers.contains(task); }
     bool hasUrl(const QString &url) const { return mUrls.contains(url); }
+    bool hasPlaylist(const QString &name) const { return mPlaylists.contains(name); }
 
     void reset(const QList<SniffTask *> &tasks);
     void append(SniffTask *task);
@@ -29,6 +32,10 @@ public:
 private:
     QList<SniffTask *> mTasks;
     QHash<const SniffTask *, int> mMembers; // how often each task stands in mTasks
+    void countPlaylist(const SniffTask *task, int times);
+
     UrlCount mUrls;
+    UrlCount mPlaylists; // playlist folder names, counted like the URLs
     bool mCountsUrls;
+    bool mCountsPlaylists;
 };

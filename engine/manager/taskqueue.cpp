@@ -22,7 +22,7 @@ TaskQueue::TaskQueue(const Rules &rules, TaskRetries *retries, QObject *parent)
     : QObject(parent)
     , mRules(rules)
     , mRetries(retries)
-    , mUnfinished(rules.countsUrls)
+    , mUnfinished(rules.countsUrls, rules.countsUrls)
     , mFinished(rules.countsUrls)
 {
     connect(MyProcessHelper::instance(), &MyProcessHelper::endingEveryRun, this, [this] { mQuitting = true; });

@@ -51,6 +51,14 @@ bool splitsChapters(const QMap<QString, QString> &options)
     return QSettings().value(kDownload_SplitChapters).toBool();
 }
 
+// The tool measures each result and writes its ReplayGain tags; absent when the option is off,
+// so that a job runs exactly as it would without it.
+void addLoudnessTags(QJsonObject *converter)
+{
+    if (QSettings().value(kAudio_LoudnessTags).toBool())
+        converter->insert(QStringLiteral("loudness_tags"), QStringLiteral("true"));
+}
+
 QString readCookieText()
 {
     return boolText(QSettings().value(kDownload_ReadCookie).toBool());
@@ -113,13 +121,14 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
     if (settings.value(kProxy_Setting_Enable).toBool())
         downloader.insert(QStringLiteral("proxy"), proxyParams());
 
-    const QJsonObject converter{
+    QJsonObject converter{
         {QStringLiteral("input"), QStringLiteral("downloader")},
         {QStringLiteral("preset"), presetPath(kDownload_AudioFormat)},
         {QStringLiteral("save_path"), QStringLiteral("downloader")},
         {QStringLiteral("isNeedConvert"), QStringLiteral("true")},
         {QStringLiteral("audio"), audioObject(quality)},
     };
+    addLoudnessTags(&converter);
     return withYtDlp({
         {QStringLiteral("ffmpeg_location"), QString(appDir() + QLatin1Char('/'))},
         {QStringLiteral("log_path"), logDir()},
@@ -148,6 +157,7 @@ QJsonObject convertParams(const QString &source, const QMap<QString, QString> &o
     // What adding the file learnt of it spares the tool a second probe.
     if (!sourceFacts.isEmpty())
         converter.insert(QStringLiteral("source"), sourceFacts);
+    addLoudnessTags(&converter);
     root.insert(QStringLiteral("converter"), converter);
     root.insert(QStringLiteral("uuid"), jobUuid());
     return root;
@@ -168,6 +178,14 @@ QJsonObject playlistParams(const QString &url)
     if (QSettings().value(kProxy_Setting_Enable).toBool())
         downloader.insert(QStringLiteral("proxy"), proxyParams());
     return withYtDlp({{QStringLiteral("downloader"), downloader}, {QStringLiteral("log_path"), logDir()}});
+}
+
+QJsonObject albumGainParams(const QJsonArray &tracks)
+{
+    return {{QStringLiteral("ffmpeg_location"), QString(appDir() + QLatin1Char('/'))},
+            {QStringLiteral("log_path"), logDir()},
+            {QStringLiteral("uuid"), jobUuid()},
+            {QStringLiteral("album_gain"), QJsonObject{{QStringLiteral("tracks"), tracks}}}};
 }
 
 QString convertBitRate(const QString &quality)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -22,6 +23,8 @@ QJsonObject convertParams(const QString &source, const QMap<QString, QString> &o
 QJsonObject sniffOnlyParams(const QString &url);
 // The entries of a playlist page, without downloading.
 QJsonObject playlistParams(const QString &url);
+// One album gain for finished tracks: [{"path", "loudness"}], as their jobs reported them.
+QJsonObject albumGainParams(const QJsonArray &tracks);
 
 // "320Kb/s" -> "320K"; a quality without "Kb/s" keeps the source's bit rate ("origin").
 QString convertBitRate(const QString &quality);

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Abgeschlossen</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Noch keine umgewandelten Dateien</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Dateien, die Sie umwandeln, erscheinen hier, sobald sie fertig sind.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>Keine Dateien zum Umwandeln</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Fügen Sie mit der Schaltfläche + oben Audio- oder Videodateien hinzu oder ziehen Sie sie hierher. Wählen Sie dann ein Format und klicken Sie auf »Alle umwandeln«.</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Tunavo öffnen</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Noch keine Downloads</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>Heruntergeladene Titel erscheinen hier, sobald sie fertig sind – bereit zum Abspielen oder zum Anzeigen im Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Details...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Es wird nichts heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Kopieren Sie die Adresse einer Seite mit Musik und klicken Sie dann auf »URL einfügen«. Sie können Links auch hierher ziehen.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ Updates hier ändern daran nichts.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>%1 konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>%1 konnte nicht umgewandelt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n Download fehlgeschlagen</numerusform>
+            <numerusform>%n Downloads fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n Umwandlung fehlgeschlagen</numerusform>
+            <numerusform>%n Umwandlungen fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n Titel heruntergeladen</numerusform>
+            <numerusform>%n Titel heruntergeladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n Datei umgewandelt</numerusform>
+            <numerusform>%n Dateien umgewandelt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>unknow</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Hier können nur Links zu Webseiten abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Hier können nur Dateien und Ordner auf diesem Computer abgelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ Updates hier ändern daran nichts.</translation>
         <translation>Unvollständige Aufgaben beim Start automatisch fortsetzen</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Lautheits-Tags schreiben (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Downloads und Konvertierungen werden gemessen und markiert, damit Player jedes Lied gleich laut abspielen können. Der Ton selbst wird nicht verändert.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Heruntergeladene Dateien speichern in:</translation>
     </message>
@@ -1265,6 +1397,10 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>Ein als ein Video hochgeladenes Album wird zu einem Ordner mit einer nummerierten Datei pro Kapitel.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>Benachrichtigen, wenn Downloads und Umwandlungen im Hintergrund fertig werden</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ Updates hier ändern daran nichts.</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Nichts passt zu »%1«.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Converted</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>No converted files yet</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Files you convert appear here when they are done.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>No files to convert</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Open Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Show in Folder</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Are you sure you want to delete this item?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>No downloads yet</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>Songs you download appear here when they are done, ready to play or to show in their folder.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Details...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Nothing is downloading</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copy the address of a page with music, then press Paste URL. You can also drop links here.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ Updates here do not change it.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 downloaded</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 converted</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>%1 could not be downloaded</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>%1 could not be converted</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n download failed</numerusform>
+            <numerusform>%n downloads failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversion failed</numerusform>
+            <numerusform>%n conversions failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n song downloaded</numerusform>
+            <numerusform>%n songs downloaded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n file converted</numerusform>
+            <numerusform>%n files converted</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ Updates here do not change it.</translation>
     <message>
         <source>unknow</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Only links to web pages can be dropped here.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Only files and folders on this computer can be dropped here.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ Updates here do not change it.</translation>
         <translation>Auto resume unfinished tasks on startup</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Write loudness tags (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Save downloaded files to:</translation>
     </message>
@@ -1265,6 +1397,10 @@ Updates here do not change it.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>An album uploaded as one video becomes a folder with one numbered file per chapter.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>Notify me when downloads and conversions finish in the background</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ Updates here do not change it.</translation>
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Nothing here matches &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Completadas</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Aún no hay archivos convertidos</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Los archivos que conviertas aparecerán aquí cuando terminen.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>No hay archivos para convertir</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Añade archivos de audio o vídeo con el botón + de arriba, o suéltalos aquí. Después elige un formato y pulsa «Convertir todo».</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Abrir Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>¿Seguro que quieres eliminar este elemento?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Aún no hay descargas</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>Las canciones que descargues aparecerán aquí cuando terminen, listas para reproducir o mostrar en su carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Detalles...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>No se está descargando nada</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copia la dirección de una página con música y pulsa «Pegar URL». También puedes soltar enlaces aquí.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ Las actualizaciones de aquí no la cambian.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>Descargado: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertido: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>No se pudo descargar %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>No se pudo convertir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n descarga fallida</numerusform>
+            <numerusform>%n descargas fallidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversión fallida</numerusform>
+            <numerusform>%n conversiones fallidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n canción descargada</numerusform>
+            <numerusform>%n canciones descargadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n archivo convertido</numerusform>
+            <numerusform>%n archivos convertidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n con error</numerusform>
+            <numerusform>%n con errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>unknow</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Aquí solo se pueden soltar enlaces a páginas web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Aquí solo se pueden soltar archivos y carpetas de este equipo.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ Las actualizaciones de aquí no la cambian.</translation>
         <translation>Reanudar automáticamente las tareas pendientes al iniciar</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Escribir etiquetas de sonoridad (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Las descargas y conversiones se miden y se etiquetan para que los reproductores puedan reproducir cada canción con el mismo volumen. El audio no se modifica.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar los archivos descargados en:</translation>
     </message>
@@ -1265,6 +1397,10 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>Un álbum subido como un solo vídeo se convierte en una carpeta con un archivo numerado por capítulo.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>Avisarme cuando las descargas y conversiones terminen en segundo plano</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ Las actualizaciones de aquí no la cambian.</translation>
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Nada coincide con «%1».</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Terminées</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Aucun fichier converti pour l’instant</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Les fichiers que vous convertissez apparaissent ici une fois terminés.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>Aucun fichier à convertir</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Ajoutez des fichiers audio ou vidéo avec le bouton + ci-dessus, ou déposez-les ici. Choisissez ensuite un format et cliquez sur « Tout convertir ».</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Ouvrir Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Aucun téléchargement pour l’instant</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>Les morceaux téléchargés apparaissent ici une fois terminés, prêts à être écoutés ou affichés dans leur dossier.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Détails...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Aucun téléchargement en cours</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copiez l’adresse d’une page contenant de la musique, puis cliquez sur « Coller l’URL ». Vous pouvez aussi déposer des liens ici.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ Les mises à jour faites ici ne la changent pas.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>Téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Converti : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>Impossible de télécharger %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>Impossible de convertir %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n téléchargement a échoué</numerusform>
+            <numerusform>%n téléchargements ont échoué</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversion a échoué</numerusform>
+            <numerusform>%n conversions ont échoué</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n morceau téléchargé</numerusform>
+            <numerusform>%n morceaux téléchargés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n fichier converti</numerusform>
+            <numerusform>%n fichiers convertis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>unknow</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Seuls des liens vers des pages web peuvent être déposés ici.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Seuls des fichiers et dossiers de cet ordinateur peuvent être déposés ici.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <translation>Reprendre automatiquement les tâches inachevées au démarrage</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Écrire les balises de volume sonore (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>Les téléchargements et les conversions sont mesurés et balisés, afin que les lecteurs puissent jouer chaque morceau au même volume. L'audio n'est pas modifié.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Enregistrer les fichiers téléchargés dans :</translation>
     </message>
@@ -1265,6 +1397,10 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>Un album mis en ligne comme une seule vidéo devient un dossier avec un fichier numéroté par chapitre.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>M’avertir lorsque des téléchargements ou des conversions se terminent en arrière-plan</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ Les mises à jour faites ici ne la changent pas.</translation>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Rien ne correspond à « %1 ».</translation>
     </message>
 </context>
 <context>

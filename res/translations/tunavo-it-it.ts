@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Completate</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Ancora nessun file convertito</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>I file che converti compaiono qui quando sono pronti.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>Nessun file da convertire</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Aggiungi file audio o video con il pulsante + qui sopra, oppure trascinali qui. Poi scegli un formato e premi «Converti tutto».</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Apri Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostra nella cartella</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Vuoi davvero eliminare questo elemento?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Ancora nessun download</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>I brani che scarichi compaiono qui quando sono pronti, da ascoltare o da mostrare nella loro cartella.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Dettagli...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Nessun download in corso</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copia l’indirizzo di una pagina con musica, poi premi «Incolla URL». Puoi anche trascinare qui i link.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>Scaricato: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertito: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>Impossibile scaricare %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>Impossibile convertire %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n download non riuscito</numerusform>
+            <numerusform>%n download non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversione non riuscita</numerusform>
+            <numerusform>%n conversioni non riuscite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n brano scaricato</numerusform>
+            <numerusform>%n brani scaricati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n file convertito</numerusform>
+            <numerusform>%n file convertiti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n non riuscito</numerusform>
+            <numerusform>%n non riusciti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>unknow</source>
         <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Qui si possono rilasciare solo link a pagine web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Qui si possono rilasciare solo file e cartelle di questo computer.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <translation>Riprendi automaticamente le attività incomplete all&apos;avvio</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Scrivi i tag di loudness (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>I download e le conversioni vengono misurati e taggati, così i lettori possono riprodurre ogni brano allo stesso volume. L'audio non viene modificato.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Salva i file scaricati in:</translation>
     </message>
@@ -1265,6 +1397,10 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>Un album caricato come un unico video diventa una cartella con un file numerato per capitolo.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>Avvisami quando download e conversioni terminano in background</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ Gli aggiornamenti da qui non la cambiano.</translation>
     <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Nessun elemento corrisponde a «%1».</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>変換済み</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>変換済みのファイルはまだありません</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>変換が終わったファイルはここに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>変換するファイルがありません</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>上の + ボタンで音声ファイルや動画ファイルを追加するか、ここにドロップしてください。次に形式を選んで「すべて変換」を押します。</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Tunavo を開く</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>フォルダーに表示</translation>
     </message>
 </context>
 <context>
@@ -485,6 +512,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>この項目を削除してもよろしいですか？</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>ダウンロード済みの曲はまだありません</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>ダウンロードが終わった曲はここに表示され、再生したりフォルダーで表示したりできます。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -559,6 +594,14 @@
     <message>
         <source>Details...</source>
         <translation>詳細...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>ダウンロード中の項目はありません</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>音楽のあるページのアドレスをコピーして、「URL を貼り付け」を押してください。リンクをここにドロップすることもできます。</translation>
     </message>
 </context>
 <context>
@@ -835,6 +878,66 @@ Updates here do not change it.</source>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>%1 をダウンロードしました</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 を変換しました</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>%1 をダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>%1 を変換できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n 件のダウンロードに失敗しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n 件の変換に失敗しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n 曲をダウンロードしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n 個のファイルを変換しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 件失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -872,6 +975,21 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>ここにドロップできるのはウェブページへのリンクだけです。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>ここにドロップできるのはこのコンピューター上のファイルとフォルダーだけです。</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1311,14 @@ Updates here do not change it.</source>
         <translation>起動時に未完了のタスクを自動で再開</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>ラウドネスタグを書き込む (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>ダウンロードと変換の結果を測定してタグを付けるので、プレーヤーはすべての曲を同じ音量で再生できます。音声そのものは変更されません。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>ダウンロードしたファイルの保存先:</translation>
     </message>
@@ -1263,6 +1389,10 @@ Updates here do not change it.</source>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>1本の動画としてアップロードされたアルバムを、チャプターごとに番号付きファイルを1つずつ含むフォルダーにします。</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>バックグラウンドでダウンロードや変換が終わったときに通知する</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1502,17 @@ Updates here do not change it.</source>
     <message>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致する項目はありません。</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>Concluídas</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>Ainda não há ficheiros convertidos</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>Os ficheiros que converter aparecem aqui quando estiverem prontos.</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>Adicionar ficheiros</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>Não há ficheiros para converter</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>Adicione ficheiros de áudio ou vídeo com o botão + acima, ou largue-os aqui. Depois escolha um formato e clique em «Converter tudo».</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>Abrir o Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Mostrar na pasta</translation>
     </message>
 </context>
 <context>
@@ -486,6 +513,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>Tem a certeza de que pretende eliminar este item?</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>Ainda não há transferências</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>As músicas que transferir aparecem aqui quando estiverem prontas, para ouvir ou mostrar na pasta.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -560,6 +595,14 @@
     <message>
         <source>Details...</source>
         <translation>Detalhes...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>Nada a transferir</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>Copie o endereço de uma página com música e clique em «Colar URL». Também pode largar ligações aqui.</translation>
     </message>
 </context>
 <context>
@@ -836,6 +879,72 @@ As atualizações feitas aqui não a alteram.</translation>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>Transferido: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertido: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>Não foi possível transferir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>Não foi possível converter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n transferência falhou</numerusform>
+            <numerusform>%n transferências falharam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n conversão falhou</numerusform>
+            <numerusform>%n conversões falharam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>%n música transferida</numerusform>
+            <numerusform>%n músicas transferidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>%n ficheiro convertido</numerusform>
+            <numerusform>%n ficheiros convertidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n falhou</numerusform>
+            <numerusform>%n falharam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -873,6 +982,21 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>unknow</source>
         <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>Aqui só podem ser largadas ligações para páginas web.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>Aqui só podem ser largados ficheiros e pastas deste computador.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1319,14 @@ As atualizações feitas aqui não a alteram.</translation>
         <translation>Retomar automaticamente as tarefas por concluir ao iniciar</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>Gravar etiquetas de intensidade sonora (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>As transferências e conversões são medidas e etiquetadas, para que os leitores possam reproduzir todas as músicas com o mesmo volume. O áudio não é alterado.</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>Guardar os ficheiros transferidos em:</translation>
     </message>
@@ -1265,6 +1397,10 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>Um álbum carregado como um único vídeo torna-se uma pasta com um ficheiro numerado por capítulo.</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>Avisar quando as transferências e conversões terminarem em segundo plano</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1510,17 @@ As atualizações feitas aqui não a alteram.</translation>
     <message>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>Sem resultados</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>Nada corresponde a «%1».</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>已转换</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>还没有转换完成的文件</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>转换完成的文件会显示在这里。</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>没有要转换的文件</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>使用上方的 + 按钮添加音频或视频文件，或将文件拖放到这里。然后选择格式并点击“全部转换”。</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>打开 Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在文件夹中显示</translation>
     </message>
 </context>
 <context>
@@ -485,6 +512,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>确定要删除此项目吗？</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>还没有下载完成的歌曲</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>下载完成的歌曲会显示在这里，可以直接播放或在文件夹中显示。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -559,6 +594,14 @@
     <message>
         <source>Details...</source>
         <translation>详细信息...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>没有正在下载的任务</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>复制含有音乐的网页地址，然后点击“粘贴链接”。也可以将链接拖放到这里。</translation>
     </message>
 </context>
 <context>
@@ -835,6 +878,66 @@ Updates here do not change it.</source>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>已下载 %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>已转换 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>无法下载 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>无法转换 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n 个下载失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n 个转换失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>已下载 %n 首歌曲</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>已转换 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 个失败</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>还有 %n 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -872,6 +975,21 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>这里只能拖放网页链接。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>这里只能拖放本机上的文件和文件夹。</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1311,14 @@ Updates here do not change it.</source>
         <translation>启动时自动继续未完成的任务</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>写入响度标签 (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>下载和转换的文件会被测量并加上标签，使播放器能以相同响度播放每首歌曲。音频本身不会被改动。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>下载文件保存到：</translation>
     </message>
@@ -1263,6 +1389,10 @@ Updates here do not change it.</source>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>作为一个视频上传的专辑将变为一个文件夹，每个章节一个带编号的文件。</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>在后台完成下载和转换时发出通知</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1502,17 @@ Updates here do not change it.</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>没有结果</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>没有与“%1”匹配的项目。</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,14 @@
         <source>Converted</source>
         <translation>已轉換</translation>
     </message>
+    <message>
+        <source>No converted files yet</source>
+        <translation>還沒有轉換完成的檔案</translation>
+    </message>
+    <message>
+        <source>Files you convert appear here when they are done.</source>
+        <translation>轉換完成的檔案會顯示在這裡。</translation>
+    </message>
 </context>
 <context>
     <name>ConvertingPage</name>
@@ -210,6 +218,25 @@
     <message>
         <source>Add Files</source>
         <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>No files to convert</source>
+        <translation>沒有要轉換的檔案</translation>
+    </message>
+    <message>
+        <source>Add audio or video files with the + button above, or drop them here. Then choose a format and press Convert All.</source>
+        <translation>使用上方的 + 按鈕新增音訊或影片檔案，或將檔案拖放到這裡。然後選擇格式並按下「全部轉換」。</translation>
+    </message>
+</context>
+<context>
+    <name>DBusNotifier</name>
+    <message>
+        <source>Open Tunavo</source>
+        <translation>開啟 Tunavo</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>在資料夾中顯示</translation>
     </message>
 </context>
 <context>
@@ -485,6 +512,14 @@
         <source>Are you sure to delete the item?</source>
         <translation>確定要刪除此項目嗎？</translation>
     </message>
+    <message>
+        <source>No downloads yet</source>
+        <translation>還沒有下載完成的歌曲</translation>
+    </message>
+    <message>
+        <source>Songs you download appear here when they are done, ready to play or to show in their folder.</source>
+        <translation>下載完成的歌曲會顯示在這裡，可以直接播放或在資料夾中顯示。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -559,6 +594,14 @@
     <message>
         <source>Details...</source>
         <translation>詳細資訊...</translation>
+    </message>
+    <message>
+        <source>Nothing is downloading</source>
+        <translation>沒有正在下載的項目</translation>
+    </message>
+    <message>
+        <source>Copy the address of a page with music, then press Paste URL. You can also drop links here.</source>
+        <translation>複製含有音樂的網頁網址，然後按下「貼上網址」。也可以將連結拖放到這裡。</translation>
     </message>
 </context>
 <context>
@@ -835,6 +878,66 @@ Updates here do not change it.</source>
     </message>
 </context>
 <context>
+    <name>FinishedWork</name>
+    <message>
+        <source>%1 downloaded</source>
+        <translation>已下載 %1</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>已轉換 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded</source>
+        <translation>無法下載 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be converted</source>
+        <translation>無法轉換 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n download(s) failed</source>
+        <translation>
+            <numerusform>%n 個下載失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conversion(s) failed</source>
+        <translation>
+            <numerusform>%n 個轉換失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) downloaded</source>
+        <translation>
+            <numerusform>已下載 %n 首歌曲</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) converted</source>
+        <translation>
+            <numerusform>已轉換 %n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What succeeded, then what failed: &quot;12 songs downloaded, 1 failed&quot;.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n 個失敗</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>還有 %n 個</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FolderProblemPrompt</name>
     <message>
         <source>Go to setting</source>
@@ -872,6 +975,21 @@ Updates here do not change it.</source>
     <message>
         <source>unknow</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>IncomingWork</name>
+    <message>
+        <source>Only links to web pages can be dropped here.</source>
+        <translation>這裡只能拖放網頁連結。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Only files and folders on this computer can be dropped here.</source>
+        <translation>這裡只能拖放本機上的檔案和資料夾。</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1311,14 @@ Updates here do not change it.</source>
         <translation>啟動時自動繼續未完成的任務</translation>
     </message>
     <message>
+        <source>Write loudness tags (ReplayGain)</source>
+        <translation>寫入響度標籤 (ReplayGain)</translation>
+    </message>
+    <message>
+        <source>Downloads and conversions are measured and tagged, so that players can play every song at the same loudness. The audio is not changed.</source>
+        <translation>下載與轉換的檔案會被測量並加上標籤，讓播放器能以相同響度播放每首歌曲。音訊本身不會被更動。</translation>
+    </message>
+    <message>
         <source>Save downloaded files to:</source>
         <translation>下載檔案儲存至：</translation>
     </message>
@@ -1263,6 +1389,10 @@ Updates here do not change it.</source>
     <message>
         <source>An album uploaded as one video becomes a folder with one numbered file per chapter.</source>
         <translation>以單一影片上傳的專輯會變成一個資料夾，每個章節一個帶編號的檔案。</translation>
+    </message>
+    <message>
+        <source>Notify me when downloads and conversions finish in the background</source>
+        <translation>在背景完成下載和轉換時發出通知</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1502,17 @@ Updates here do not change it.</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPage</name>
+    <message>
+        <source>No results</source>
+        <translation>沒有結果</translation>
+    </message>
+    <message>
+        <source>Nothing here matches &quot;%1&quot;.</source>
+        <translation>沒有符合「%1」的項目。</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ QList<Expected> expectedDefaults()
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, QStringLiteral("false")},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
         {kDownload_SplitChapters, kDownload_SplitChapters_Default, QStringLiteral("false")},
+        {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, QStringLiteral("false")},
+        {kNotify_FinishedWork, kNotify_FinishedWork_Default, QStringLiteral("true")},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, QStringLiteral("https://brambleworks.org/tunavo/update.json")},
     };
 }
@@ -76,7 +78,7 @@ private slots:
             QCOMPARE(settings.value(expected.key).toString(), expected.value);
             QCOMPARE(settings.value(expected.companion).toString(), expected.value);
         }
-        QCOMPARE(settings.allKeys().size(), 2 * expectedDefaults().size()); // each key and its companion
+        QCOMPARE(settings.allKeys().size(), 2 * expectedDefaults().size());
         const QStringList absent = {kProxy_Setting_Http, kProxy_Setting_Port, kProxy_Setting_Login,
                                     kProxy_Setting_Password, kLanguage, kFirstLaunch,
                                     kPopCloseWindowsConfirm, kDownloadNum, kConvertNum,

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("past a day") << QStringLiteral("90000") << QStringLiteral("25:00:00");
         QTest::newRow("missing") << QString() << QStringLiteral("00:00:00");
         QTest::newRow("not a number") << QStringLiteral("N/A") << QStringLiteral("00:00:00");
+        QTest::newRow("beyond any recording") << QStringLiteral("1e300") << QStringLiteral("00:00:00");
     }
 
     void durations()

@@ -3,7 +3,7 @@
 bus, with the clipboard, against pages and media served from 127.0.0.1.
 
 Usage: cases.py <tunavo binary> <output folder> <case>
-Cases: paste, playlist, convert, restart, second_instance. Screenshots of each step land in
+Cases: paste, playlist, convert, restart, second_instance, notify. Screenshots of each step land in
 <output folder>/<case>/.
 """
 
@@ -301,8 +301,43 @@ def case_second_instance(s):
     return f"second instance ended with 0 after {seconds:.2f} s"
 
 
+def case_notify(s):
+    """A download that ends while the window is in the background is told by one desktop
+    notification with a "Show in Folder" button; clicking the notification brings the window."""
+    import dbus
+    import pyatspi
+    # python3-dbusmock's notification service, with buttons, on the session's bus.
+    s._spawn(["/usr/bin/python3", "-m", "dbusmock", "--template", "notification_daemon", "--parameters",
+              '{"capabilities": "body actions"}'])
+    bus = dbus.bus.BusConnection(s.env["DBUS_SESSION_BUS_ADDRESS"])
+    wait_until("the notification service", lambda: bus.name_has_owner("org.freedesktop.Notifications"), 20)
+    mock = dbus.Interface(bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications"),
+                          "org.freedesktop.DBus.Mock")
+    s.preset({})
+    s.launch()
+    window = s.main_window()
+    # Another window takes the focus, as when the user works elsewhere.
+    s._spawn(["xmessage", "-center", "Working elsewhere"])
+    wait_until("the window in the background", lambda: not window.getState().contains(pyatspi.STATE_ACTIVE), 20)
+    paste(s, window, page_url(s, "Evening Song"))
+    calls = wait_until("a notification", lambda: mock.GetMethodCalls("Notify"), DOWNLOAD_TIMEOUT)
+    time.sleep(6)  # a batch is told once the downloads have been quiet for a few seconds
+    calls = mock.GetMethodCalls("Notify")
+    check(len(calls) == 1, f"one notification expected: {calls}")
+    app_name, _, icon, summary, body, actions, hints, _ = calls[0][1]
+    check(str(summary) == "Evening Song downloaded", f"summary: {summary!r}")
+    check((str(app_name), str(icon)) == ("Tunavo", "com.brambleworks.Tunavo"), f"name and icon: {app_name}, {icon}")
+    check("show-folder" in [str(a) for a in actions], f"actions: {list(actions)}")
+    s.screenshot("notified")
+
+    mock.EmitSignal("org.freedesktop.Notifications", "ActionInvoked", "us", [dbus.UInt32(1), "default"])
+    wait_until("the window in front", lambda: window.getState().contains(pyatspi.STATE_ACTIVE), 20)
+    s.screenshot("window-in-front")
+    return f"{summary!r}, actions {[str(a) for a in actions]}"
+
+
 CASES = {"paste": case_paste, "playlist": case_playlist, "convert": case_convert,
-         "restart": case_restart, "second_instance": case_second_instance}
+         "restart": case_restart, "second_instance": case_second_instance, "notify": case_notify}
 
 
 def main():

@@ -1,11 +1,13 @@
 #include "app/appfolders.h"
 #include "app/settingsdefaults.h"
 #include "app/settingskeys.h"
+#include "engine/manager/playlistalbumgain.h"
 #include "engine/manager/sniffmgr.h"
 #include "engine/operators/playlistoperator.h"
 #include "engine/tasks/snifftask.h"
 #include "engine/tasks/toolmessage.h"
 #include "tests/common/mediaserver.h"
+#include "tests/common/replaygaintags.h"
 #include "tests/common/testenvironment.h"
 
 #include <QSettings>
@@ -175,6 +177,48 @@ private slots:
         QCOMPARE(QDir(album).entryList(QDir::Files), QStringList{QStringLiteral("notes.txt")});
         QFile::remove(album + QLatin1String("/notes.txt"));
         QDir().rmdir(album);
+    }
+
+    void aPlaylistsTracksGetOneAlbumGainOnceTheLastIsDone()
+    {
+        QSettings().setValue(kAudio_LoudnessTags, true);
+        QList<SniffTask *> tasks;
+        int index = 0;
+        for (const char *kind : {"tone", "noise"}) {
+            ++index;
+            const QString url = mServer.url(QStringLiteral("/media/gain%1.wav?seconds=3&kind=%2&ovdl_pname=Gain%20Album"
+                                                           "&ovdl_pindex=%1&ovdl_pcount=2")
+                                                .arg(index)
+                                                .arg(QLatin1String(kind)));
+            tasks += mManager->createTask(url, {}, 0);
+            mManager->addDownloadTask(tasks.last());
+        }
+        QSignalSpy tagged(mManager->albumGain(), &PlaylistAlbumGain::albumTagged);
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        QJsonObject firstAlone;
+        QObject watching; // the connection ends with this test
+        connect(mManager.get(), &SniffMgr::mgrAddDownloadedTask, &watching, [&](SniffTask *task) {
+            if (task == tasks.first()) // one at a time: the second has not run yet
+                firstAlone = readReplayGainTags(msgFilePath(task->mSniffInfo));
+        });
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 180000);
+        QTRY_COMPARE_WITH_TIMEOUT(tagged.size(), 1, 60000);
+        QCOMPARE(tagged.first(), (QVariantList{QStringLiteral("Gain Album"), true}));
+
+        QVERIFY(!firstAlone.value(QLatin1String("track_gain")).isNull());
+        QVERIFY(firstAlone.value(QLatin1String("album_gain")).isNull());
+        const QJsonObject first = readReplayGainTags(msgFilePath(tasks.at(0)->mSniffInfo));
+        const QJsonObject second = readReplayGainTags(msgFilePath(tasks.at(1)->mSniffInfo));
+        QVERIFY(!first.value(QLatin1String("album_gain")).isNull());
+        QCOMPARE(first.value(QLatin1String("album_gain")), second.value(QLatin1String("album_gain")));
+        QCOMPARE(first.value(QLatin1String("album_peak")), second.value(QLatin1String("album_peak")));
+        // Between the two tracks' own gains.
+        const double album = gainDb(first.value(QLatin1String("album_gain")));
+        const double low = qMin(gainDb(first.value(QLatin1String("track_gain"))), gainDb(second.value(QLatin1String("track_gain"))));
+        const double high = qMax(gainDb(first.value(QLatin1String("track_gain"))), gainDb(second.value(QLatin1String("track_gain"))));
+        QVERIFY2(high - low > 1 && album > low && album < high, qPrintable(first.value(QLatin1String("album_gain")).toString()));
+        QSettings().setValue(kAudio_LoudnessTags, false);
     }
 
     // A site that refuses twice with 429 hands out the media on the third try, unasked.

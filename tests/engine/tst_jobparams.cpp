@@ -216,6 +216,23 @@ private slots:
         }
     }
 
+    void loudnessTagsAreAskedOnlyWithTheOption()
+    {
+        // Off (the default), the parameter files are those of a job without the feature.
+        const auto converters = [] {
+            return QVector<QJsonObject>{
+                downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).value(QLatin1String("converter")).toObject(),
+                convertParams(QStringLiteral("/m/a.wav"), {}, QStringLiteral("/t/c")).value(QLatin1String("converter")).toObject()};
+        };
+        QVERIFY(!QSettings().value(kAudio_LoudnessTags).toBool());
+        for (const QJsonObject &converter : converters())
+            QVERIFY(!converter.contains(QLatin1String("loudness_tags")));
+        QSettings().setValue(kAudio_LoudnessTags, true);
+        for (const QJsonObject &converter : converters())
+            QCOMPARE(converter.value(QLatin1String("loudness_tags")).toString(), QStringLiteral("true"));
+        QSettings().setValue(kAudio_LoudnessTags, false);
+    }
+
     void aChosenYtDlpReachesEveryJob()
     {
         QVERIFY(!downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t")).contains(QLatin1String("ytdlp_path")));

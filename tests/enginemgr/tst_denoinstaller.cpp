@@ -138,6 +138,9 @@ private slots:
         QTest::newRow("bare hash") << hash + "\n" << hash;
         QTest::newRow("another file") << hash + "  denort-x86_64-unknown-linux-gnu.zip\n" << QByteArray();
         QTest::newRow("not a hash") << QByteArray("Not Found") << QByteArray();
+        QTest::newRow("zero bytes after a bare hash") << hash + "\n" + QByteArray(8, '\0') << QByteArray();
+        QTest::newRow("zero byte in the name") << hash + "  deno-x86_64-unknown-linux-gnu.zip" + QByteArray(1, '\0') + "x\n"
+                                               << QByteArray();
     }
 
     void checksumFileForms()

@@ -2,6 +2,7 @@
 #include "app/settingskeys.h"
 #include "engine/operators/jobparams.h"
 #include "engine/operators/toolprogram.h"
+#include "enginemgr/denorelease.h"
 #include "enginemgr/jsruntime.h"
 #include "enginemgr/ytdlpautoupdate.h"
 #include "enginemgr/ytdlpchannel.h"
@@ -405,6 +406,30 @@ private slots:
         const QDateTime last = QDateTime::fromString(QSettings().value(kEngine_LastCheck).toString(), Qt::ISODate);
         QVERIFY(qAbs(last.secsTo(QDateTime::currentDateTimeUtc())) < 60);
         QVERIFY(!daily.checkIfDue());
+    }
+
+    // A release's name becomes a folder's: digits and dots, nothing after them.
+    void versionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ytdlp");
+        QTest::addColumn<bool>("deno");
+        QTest::newRow("stable") << "2025.11.12" << true << true;
+        QTest::newRow("nightly") << "2025.12.13.232735" << true << false;
+        QTest::newRow("Deno") << "2.5.6" << false << true;
+        QTest::newRow("line break after a release") << "2025.11.12\n" << false << false;
+        QTest::newRow("line break after Deno's") << "2.5.6\n" << false << false;
+        QTest::newRow("other digits") << QStringLiteral("\u0662\u0660\u0662\u0665.11.12") << false << false;
+        QTest::newRow("a path") << "../2025.11.12" << false << false;
+    }
+
+    void versionNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ytdlp);
+        QFETCH(bool, deno);
+        QCOMPARE(YtDlpRelease::isVersion(name), ytdlp);
+        QCOMPARE(DenoRelease::isVersion(name), deno);
     }
 
     // Release names compare by day, then by the revision or, for nightly builds, the time of day.

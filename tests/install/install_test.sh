@@ -19,6 +19,7 @@ for file in bin/tunavo libexec/tunavo/vidoray-dl libexec/tunavo/formats/mp3.json
             libexec/tunavo/formats/m4a.json libexec/tunavo/formats/wav.json \
             share/applications/com.brambleworks.Tunavo.desktop \
             share/metainfo/com.brambleworks.Tunavo.metainfo.xml \
+            share/dbus-1/services/com.brambleworks.Tunavo.service \
             share/icons/hicolor/scalable/apps/com.brambleworks.Tunavo.svg \
             share/tunavo/help/guide.html share/tunavo/keys/yt-dlp-release.key; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
@@ -30,6 +31,13 @@ done
 [ -x "$prefix/bin/tunavo" ] && [ -x "$prefix/libexec/tunavo/vidoray-dl" ] || fail "not executable"
 
 desktop-file-validate "$prefix/share/applications/com.brambleworks.Tunavo.desktop"
+# D-Bus activation starts the installed binary by its full path, under the name the desktop
+# entry is named after.
+service="$prefix/share/dbus-1/services/com.brambleworks.Tunavo.service"
+grep -qx 'Name=com.brambleworks.Tunavo' "$service" || fail "the D-Bus service has another name: $(cat "$service")"
+grep -qx "Exec=$prefix/bin/tunavo" "$service" || fail "the D-Bus service starts another binary: $(cat "$service")"
+grep -qx 'DBusActivatable=true' "$prefix/share/applications/com.brambleworks.Tunavo.desktop" \
+    || fail "the desktop entry is not D-Bus activatable"
 appstreamcli validate --no-net "$prefix/share/metainfo/com.brambleworks.Tunavo.metainfo.xml" >/dev/null \
     || fail "the AppStream metadata does not validate"
 

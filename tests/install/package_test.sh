@@ -18,6 +18,7 @@ contents="$(dpkg-deb -c "$deb")"
 for file in ./usr/bin/tunavo ./usr/libexec/tunavo/vidoray-dl ./usr/libexec/tunavo/formats/mp3.json \
             ./usr/share/applications/com.brambleworks.Tunavo.desktop \
             ./usr/share/metainfo/com.brambleworks.Tunavo.metainfo.xml \
+            ./usr/share/dbus-1/services/com.brambleworks.Tunavo.service \
             ./usr/share/icons/hicolor/256x256/apps/com.brambleworks.Tunavo.png; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
@@ -53,6 +54,8 @@ done
 # this release gives the package holding it (Debian 13 renamed many for 64-bit time).
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
+grep -qx 'Exec=/usr/bin/tunavo' "$work/root/usr/share/dbus-1/services/com.brambleworks.Tunavo.service" \
+    || fail "the packaged D-Bus service does not start /usr/bin/tunavo"
 # This machine's own libraries, never another architecture's copy (libc6-i386 holds a libm too).
 multiarch="$(dpkg-architecture --query DEB_HOST_MULTIARCH)"
 libraries=()

@@ -21,6 +21,10 @@ private slots:
             << QByteArray("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nSame\n\n00:00:02.000 --> 00:00:03.000\nSame\n")
             << QStringLiteral("[00:01.00]Same\n");
         QTest::newRow("no cues") << QByteArray("WEBVTT\n\nNOTE nothing here\n") << QString();
+        QTest::newRow("hours beyond any recording")
+            << QByteArray("WEBVTT\n\n3333333333333333000:00:00.000 --> 3333333333333333000:00:01.000\nNever\n\n"
+                          "999999:00:00.000 --> 999999:00:01.000\nLast\n")
+            << QStringLiteral("[59999940:00.00]Last\n");
     }
 
     void subtitlesBecomeLrc()

@@ -23,6 +23,9 @@ private slots:
         QTest::newRow("parent folder") << QStringLiteral("../../etc/passwd") << QStringLiteral("_.._etc_passwd");
         QTest::newRow("nothing left") << QStringLiteral(" . - . ") << QStringLiteral("audio");
         QTest::newRow("unicode kept") << QStringLiteral("Café – 東京") << QStringLiteral("Café – 東京");
+        QTest::newRow("halves of characters dropped, whole ones kept")
+            << QString(QStringLiteral("Single") + QChar(0xD800) + QStringLiteral(" 🎵 ") + QChar(0xDC00) + QStringLiteral("x"))
+            << QStringLiteral("Single 🎵 x");
     }
 
     void cleansTitles()

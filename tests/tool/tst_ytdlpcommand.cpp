@@ -68,6 +68,7 @@ private slots:
         QTest::newRow("pattern") << QStringLiteral(".*") << false;
         QTest::newRow("list") << QStringLiteral("en,all") << false;
         QTest::newRow("empty") << QString() << false;
+        QTest::newRow("line break after a code") << QStringLiteral("en\n") << false;
     }
 
     void acceptsOnlyLanguageCodes()

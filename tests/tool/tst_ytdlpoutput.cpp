@@ -25,6 +25,9 @@ private slots:
             << 0.25 << qint64(40) << qint64(-1);
         QTest::newRow("unknown size") << QByteArray("vidoray:progress {\"status\": \"downloading\", \"downloaded_bytes\": 10}")
                                       << 0.0 << qint64(0) << qint64(-1);
+        QTest::newRow("size and time beyond any file")
+            << QByteArray("vidoray:progress {\"status\": \"downloading\", \"downloaded_bytes\": 10, \"total_bytes\": 9.3e21, \"eta\": 1e300}")
+            << 0.0 << qint64(0) << qint64(-1);
     }
 
     void readsProgress()
@@ -38,6 +41,26 @@ private slots:
         QCOMPARE(progress.fraction(), fraction);
         QCOMPARE(progress.total, total);
         QCOMPARE(progress.eta, eta);
+    }
+
+    // The jobs count in milliseconds: a length no media has reads as none.
+    void wholeSeconds_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("number") << QJsonValue(212.4) << qint64(212);
+        QTest::newRow("text rounds") << QJsonValue(QStringLiteral("12.5")) << qint64(13);
+        QTest::newRow("negative") << QJsonValue(-3) << qint64(-1);
+        QTest::newRow("not a number") << QJsonValue(QStringLiteral("N/A")) << qint64(-1);
+        QTest::newRow("beyond any media") << QJsonValue(1e300) << qint64(-1);
+        QTest::newRow("beyond any media, as text") << QJsonValue(QStringLiteral("9223372036854775807")) << qint64(-1);
+    }
+
+    void wholeSeconds()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(qint64, seconds);
+        QCOMPARE(YtDlpOutput::wholeSeconds(value), seconds);
     }
 
     void ignoresOtherLines_data()

@@ -70,9 +70,16 @@ QString ConvertedPage::convertedFile(const SniffTask *task)
     return msgFilePath(task->mSniffInfo);
 }
 
+EmptyListHint ConvertedPage::emptyHint() const
+{
+    return {tr("No converted files yet"), tr("Files you convert appear here when they are done."),
+            QStringLiteral(":/tunavo-icon/tab_convert.png")};
+}
+
 void ConvertedPage::onSearchTextChanged(const QString &text)
 {
     colourSearchField(sender(), text);
+    setSearchForHint(text);
     searchText = text;
     mProxy->setSearchText(text);
 }

@@ -45,6 +45,7 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    EmptyListHint emptyHint() const override;
 
 private:
     void addTask(SniffTask *task, bool atTop);

@@ -2,6 +2,7 @@
 
 #include "analytics/trackevent.h"
 #include "app/systemhelpers.h"
+#include "convert/mediaextensions.h"
 #include "convert/mediainfo.h"
 #include "engine/manager/sniffmgr.h"
 #include "engine/tasks/snifftask.h"
@@ -408,20 +409,14 @@ bool ConvertingPage::askOutputFormat()
 QString ConvertingPage::addFilesFilter()
 {
     // Both cases of every extension: desktop file dialogs match names case-sensitively.
-    static const char *const video[] = {"mp4", "m4v", "3gp", "mpeg", "dat", "avi", "asf", "wmv", "vob", "mkv",
-                                        "flv", "3gs", "3g2", "f4v", "webm", "ts", "rmvb", "mov", "rm"};
-    static const char *const audio[] = {"mp3", "aac", "ac3", "flac", "m4a", "wav", "wma", "amr", "mka", "mp2", "aif",
-                                        "au", "aiff", "caf", "ogg", "ram", "ra", "m4b", "m4r", "ape", "opus"};
-    auto patterns = [](auto begin, auto end) {
+    auto patterns = [](const QStringList &extensions) {
         QStringList list;
-        for (auto it = begin; it != end; ++it) {
-            const QString ext = QLatin1String(*it);
+        for (const QString &ext : extensions)
             list << QLatin1String("*.") + ext << QLatin1String("*.") + ext.toUpper();
-        }
         return list;
     };
-    const QStringList videoPatterns = patterns(std::begin(video), std::end(video));
-    QStringList audioPatterns = patterns(std::begin(audio), std::end(audio));
+    const QStringList videoPatterns = patterns(videoFileExtensions());
+    QStringList audioPatterns = patterns(audioFileExtensions());
     const QStringList all = videoPatterns + audioPatterns;
     audioPatterns << QStringLiteral("*.webm") << QStringLiteral("*.WEBM");
     return tr("All Support Files") + QLatin1String(" (") + all.join(QLatin1Char(' ')) + QLatin1String(");;")
@@ -495,6 +490,14 @@ void ConvertingPage::slot_preconvert(QList<SniffTask *> finishlist)
 void ConvertingPage::refreshTopButtons()
 {
     emit sig_refreshTopButtons(mModel->rowCount() > 0);
+}
+
+EmptyListHint ConvertingPage::emptyHint() const
+{
+    return {tr("No files to convert"),
+            tr("Add audio or video files with the + button above, or drop them here. Then choose a format and "
+               "press Convert All."),
+            QStringLiteral(":/tunavo-icon/tab_convert.png")};
 }
 
 void ConvertingPage::changeEvent(QEvent *event)

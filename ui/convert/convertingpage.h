@@ -57,6 +57,7 @@ protected:
     virtual QStringList askForFiles();
     void changeEvent(QEvent *event) override;
     void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    EmptyListHint emptyHint() const override;
     void onTaskStarted(const SniffTask *task) override;
     void onTaskSniffed(const SniffTask *task) override;
     void onTaskDownloading(const SniffTask *task) override;

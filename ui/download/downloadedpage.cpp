@@ -89,9 +89,17 @@ void DownloadedPage::onMgrAddDownloadedTask(SniffTask *task)
     addTaskRow(task, 0);
 }
 
+EmptyListHint DownloadedPage::emptyHint() const
+{
+    return {tr("No downloads yet"),
+            tr("Songs you download appear here when they are done, ready to play or to show in their folder."),
+            QStringLiteral(":/tunavo-icon/tab_downloading.png")};
+}
+
 void DownloadedPage::onSearchTextChanged(const QString &text)
 {
     colourSearchField(sender(), text);
+    setSearchForHint(text);
     // Typing goes on: the filter runs once the keystrokes pause.
     proxy->setSearchTextLater(text);
 }

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    EmptyListHint emptyHint() const override;
 
 private:
     void createUi();

@@ -160,6 +160,26 @@ void DownloadingPage::onClickedPasteURLEx()
     askUser(tr("No URL in clipboard.Please copy URL first."), {tr("OK")});
 }
 
+void DownloadingPage::addAddresses(const QStringList &urls)
+{
+    QStringList clips;
+    QStringList lists;
+    for (const QString &url : urls) {
+        if (isHttpUrl(url))
+            (isPlaylistUrl(url) ? lists : clips).append(url);
+    }
+    if ((clips.isEmpty() && lists.isEmpty()) || !checkDownloadDir())
+        return;
+    appLog(QStringLiteral("addAddresses"), QStringLiteral("%1 address(es)").arg(clips.size() + lists.size()));
+    if (!clips.isEmpty()) {
+        for (const QString &clip : qAsConst(clips))
+            mSingleAddresses.insert(clip);
+        addUrls(clips, Options());
+    }
+    for (const QString &url : qAsConst(lists))
+        addPlaylistWithConfirm(url);
+}
+
 int DownloadingPage::askPlaylistOrClip()
 {
     MessageBox8 box;
@@ -538,6 +558,13 @@ void DownloadingPage::onTaskPaused(const SniffTask *task)
 void DownloadingPage::onTaskResumed(const SniffTask *task)
 {
     rows->refreshState(task);
+}
+
+EmptyListHint DownloadingPage::emptyHint() const
+{
+    return {tr("Nothing is downloading"),
+            tr("Copy the address of a page with music, then press Paste URL. You can also drop links here."),
+            QStringLiteral(":/tunavo-icon/tab_downloading.png")};
 }
 
 void DownloadingPage::changeEvent(QEvent *event)

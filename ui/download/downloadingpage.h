@@ -34,6 +34,9 @@ public:
     void addUrls(const QString &text, const Options &options);
     // Entries of a playlist stay apart: an address is never split at a line break in it.
     void addUrls(const QStringList &urls, const Options &options);
+    // Addresses from outside the window (the command line, the desktop, a drop), each taken
+    // as a paste of it alone: a list address asks its question, the others come as one batch.
+    void addAddresses(const QStringList &urls);
     QList<SniffTask *> selectedTasks() const;
     QMenu *buildContextMenu(const SniffTask *task) override;
 
@@ -67,6 +70,7 @@ protected:
     virtual void readLists();
     void changeEvent(QEvent *event) override;
     void onContextAction(ContextMenuTag tag, const QList<SniffTask *> &selected) override;
+    EmptyListHint emptyHint() const override;
     void onTaskStarted(const SniffTask *task) override;
     void onTaskSniffed(const SniffTask *task) override;
     void onTaskDownloading(const SniffTask *task) override;

@@ -20,12 +20,15 @@
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/enginedialogentry.h"
 #include "ui/main/enginewiring.h"
+#include "ui/main/finishednotifications.h"
 #include "ui/main/folderproblemprompt.h"
+#include "ui/main/incomingwork.h"
 #include "ui/main/languagesettings.h"
 #include "ui/main/mainwindowform.h"
 #include "ui/main/preferencesentry.h"
 #include "ui/main/updateinfo.h"
 #include "ui/main/upgradedlg.h"
+#include "ui/widgets/dropintake.h"
 #include "ui/widgets/messagebox8.h"
 
 #include <QApplication>
@@ -103,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildAppMenu();
     connectForm();
     createPages();
+    FinishedNotifications::install(this);
 
     mUpdateTimer = new QTimer(this);
     mUpdateTimer->setObjectName(QStringLiteral("mUpdateTimer"));
@@ -181,6 +185,31 @@ void MainWindow::createPages()
     ui->swdown->setCurrentIndex(0);
     ui->search_lineEdit->hide();
     ui->pb_DeleteAlled->hide();
+    takeDrops();
+}
+
+void MainWindow::takeDrops()
+{
+    mIncomingWork = new IncomingWork({this, mDownloadingPage, mConvertingPage, [this] { showDownloadingPage(); },
+                                      [this] { showConvertingPage(); }},
+                                     this);
+    for (QWidget *page : {static_cast<QWidget *>(mDownloadingPage), static_cast<QWidget *>(mDownloadedPage)})
+        connect(new DropIntake(page), &DropIntake::dropped, mIncomingWork, &IncomingWork::takeDropOnDownloadPages);
+    for (QWidget *page : {static_cast<QWidget *>(mConvertingPage), static_cast<QWidget *>(mConvertedPage)})
+        connect(new DropIntake(page), &DropIntake::dropped, mIncomingWork, &IncomingWork::takeDropOnConvertPages);
+}
+
+// The tab and sub-page switches carry the page change, as when the user clicks them.
+void MainWindow::showDownloadingPage()
+{
+    ui->t_cv->setChecked(true);
+    ui->pb_downloading->setChecked(true);
+}
+
+void MainWindow::showConvertingPage()
+{
+    ui->t_dl->setChecked(true);
+    ui->pb_converting->setChecked(true);
 }
 
 void MainWindow::applyFonts()

@@ -11,6 +11,7 @@ class ConvertingPage;
 class DownloadedPage;
 class DownloadingPage;
 class AppMenu;
+class IncomingWork;
 class MainWindowForm;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -26,6 +27,9 @@ class MainWindow : public CFramelessWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Where work from outside the window comes in: a start's arguments, the desktop, drops.
+    IncomingWork *incomingWork() const { return mIncomingWork; }
 
 public slots:
     void slot_refreshTopButtons(bool ps);
@@ -66,6 +70,9 @@ private slots:
 private:
     void connectForm();
     void createPages();
+    void takeDrops();
+    void showDownloadingPage();
+    void showConvertingPage();
     void buildAppMenu();
     void startEngineUpdates();
     void tellAboutDamagedLists();
@@ -83,6 +90,7 @@ private:
     ConvertingPage *mConvertingPage = nullptr;
     ConvertedPage *mConvertedPage = nullptr;
     AppMenu *mAppMenu = nullptr;
+    IncomingWork *mIncomingWork = nullptr;
     QTimer *mUpdateTimer = nullptr;
     QNetworkAccessManager *mNetworkManager = nullptr;
     bool mManualUpdateCheck = false;

@@ -157,6 +157,10 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mSplitChapters->setChecked(settings.value(kDownload_SplitChapters).toBool());
     mSplitChapters->setToolTip(tr("An album uploaded as one video becomes a folder with one numbered file "
                                   "per chapter."));
+    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
+    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
+    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
+                                 "can play every song at the same loudness. The audio is not changed."));
     QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
@@ -164,13 +168,13 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    // Two options of what a download yields share a line: the tab keeps its height.
-    auto *yieldRow = new QHBoxLayout;
-    yieldRow->addWidget(mAutoLyric);
-    yieldRow->addSpacing(20);
-    yieldRow->addWidget(mSplitChapters);
-    yieldRow->addStretch();
-    layout->addLayout(yieldRow);
+    // What a download yields beside its audio, side by side: the tab keeps its height.
+    auto *songRow = new QHBoxLayout;
+    songRow->addWidget(mAutoLyric);
+    songRow->addWidget(mLoudnessTags);
+    songRow->addWidget(mSplitChapters);
+    songRow->addStretch();
+    layout->addLayout(songRow);
     layout->addWidget(mResumeOnStartup);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
@@ -225,10 +229,14 @@ QWidget *PreferencesDlg::buildConvertTab()
     limitRow->addStretch();
     mConvertDir = new FolderRow(tr("Save converted files to:"), tab);
     mConvertDir->setFolder(settings.value(kLocation_ConvertDir).toString());
+    // For downloads too; the Download tab has no room left on small screens.
+    mNotify = new QCheckBox(tr("Notify me when downloads and conversions finish in the background"), tab);
+    mNotify->setChecked(settings.value(kNotify_FinishedWork, true).toBool());
 
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(mConvertDir);
+    layout->addWidget(mNotify);
     layout->addStretch();
     return tab;
 }
@@ -359,6 +367,8 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
     mSplitChapters->setChecked(factory(kDownload_SplitChapters_Default).toBool());
+    mLoudnessTags->setChecked(factory(kAudio_LoudnessTags_Default).toBool());
+    mNotify->setChecked(factory(kNotify_FinishedWork_Default).toBool());
     mProxyEnable->setChecked(factory(kProxy_Setting_Enable_Default).toBool());
     mProxyAuth->setChecked(factory(kProxy_Setting_Authorization_Default).toBool());
     mReadCookie->setChecked(factory(kDownload_ReadCookie_Default).toBool());
@@ -378,6 +388,8 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
     settings.setValue(kDownload_SplitChapters, mSplitChapters->isChecked());
+    settings.setValue(kAudio_LoudnessTags, mLoudnessTags->isChecked());
+    settings.setValue(kNotify_FinishedWork, mNotify->isChecked());
     settings.setValue(kProxy_Setting_Enable, mProxyEnable->isChecked());
     settings.setValue(kProxy_Setting_Authorization, mProxyAuth->isChecked());
     settings.setValue(kDownload_ReadCookie, mReadCookie->isChecked());

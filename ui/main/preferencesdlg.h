@@ -14,7 +14,7 @@ class QTabWidget;
 class QWidget;
 
 // Edits the preferences: the concurrency limits, the one-click format, quality and lyric
-// language, the download options, the two output folders and the HTTP proxy. Reads the
+// language, the download options, the notifications of finished work, the two output folders and the HTTP proxy. Reads the
 // settings when built, writes them all on Apply and pushes the limits to the task manager.
 class PreferencesDlg : public QDialog
 {
@@ -56,6 +56,8 @@ private:
     QCheckBox *mAutoLyric = nullptr;
     QCheckBox *mResumeOnStartup = nullptr;
     QCheckBox *mSplitChapters = nullptr;
+    QCheckBox *mLoudnessTags = nullptr;
+    QCheckBox *mNotify = nullptr;
     QCheckBox *mReadCookie = nullptr;
     QComboBox *mCookieBrowser = nullptr;
     FolderRow *mDownloadDir = nullptr;

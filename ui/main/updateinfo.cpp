@@ -36,7 +36,11 @@ QVariantMap UpdateInfo::read(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError
         || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         return {};
-    const QByteArray body = reply->read(kMaxBytes + 1);
+    return parse(reply->read(kMaxBytes + 1));
+}
+
+QVariantMap UpdateInfo::parse(const QByteArray &body)
+{
     if (body.isEmpty() || body.size() > kMaxBytes)
         return {};
     qDebug() << "reply: " << body;

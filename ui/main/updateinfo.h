@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -20,6 +21,8 @@ public:
     // The document's members; empty unless the reply is a complete HTTP 200 answer of at
     // most kMaxBytes holding a JSON object.
     static QVariantMap read(QNetworkReply *reply);
+    // The members of a document's bytes: empty unless they hold a JSON object of at most kMaxBytes.
+    static QVariantMap parse(const QByteArray &body);
     // Whether the published "Version" is a later release than the running one, comparing the
     // dotted numbers (2.10.0 is later than 2.6.0).
     static bool isNewer(const QVariantMap &info);

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 
 TaskListView::TaskListView(QWidget *parent)
@@ -244,6 +245,22 @@ void TaskListView::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         mDarkStyle = isDarkStyle();
     QListView::changeEvent(event);
+}
+
+void TaskListView::setEmptyHint(const EmptyListHint &hint)
+{
+    mEmptyHint = hint;
+    viewport()->update();
+}
+
+void TaskListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    // Only an empty list pays for the hint; rows are never looked at.
+    if (mEmptyHint.isEmpty() || !model() || model()->rowCount(rootIndex()) > 0)
+        return;
+    QPainter painter(viewport());
+    paintEmptyListHint(&painter, viewport()->rect(), mEmptyHint, mDarkStyle);
 }
 
 void TaskListView::setHover(SniffTask *task, int button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/emptylisthint.h"
 #include "ui/widgets/taskrowpainter.h"
 
 #include <QListView>
@@ -41,6 +42,10 @@ public:
     QRect buttonRect(const SniffTask *task, int id) const;
     int busyFrame() const { return mBusyFrame; }
 
+    // Painted in the middle of the list while it shows no rows.
+    void setEmptyHint(const EmptyListHint &hint);
+    const EmptyListHint &emptyHint() const { return mEmptyHint; }
+
 signals:
     void buttonClicked(SniffTask *task, int id);
     void contextMenuRequested(SniffTask *task, const QPoint &globalPos);
@@ -56,6 +61,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     const TaskRowButton *findButton(const QVector<TaskRowButton> &buttons, const QPoint &pos) const;
@@ -75,4 +81,5 @@ private:
     int mPressButton = -1;
     int mBusyFrame = 0;
     bool mDarkStyle = false; // read once per palette change, not per painted row
+    EmptyListHint mEmptyHint;
 };

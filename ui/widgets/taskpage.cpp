@@ -9,6 +9,7 @@
 #include "ui/widgets/tasklistview.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -47,6 +48,31 @@ void TaskPage::setUpList(std::unique_ptr<TaskRowPainter> painter, QAbstractItemM
     layout->setSpacing(0);
     layout->addWidget(list);
     connect(list, &TaskListView::contextMenuRequested, this, &TaskPage::popUpContextMenu);
+    // The list hears of language changes like every widget; its hint follows them.
+    list->installEventFilter(this);
+    refreshEmptyHint();
+}
+
+void TaskPage::setSearchForHint(const QString &search)
+{
+    mSearch = search.trimmed();
+    refreshEmptyHint();
+}
+
+void TaskPage::refreshEmptyHint()
+{
+    if (mSearch.isEmpty()) {
+        list->setEmptyHint(emptyHint());
+        return;
+    }
+    list->setEmptyHint({tr("No results"), tr("Nothing here matches \"%1\".").arg(mSearch), QString()});
+}
+
+bool TaskPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::LanguageChange)
+        refreshEmptyHint();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TaskPage::setUpSave(int delay, void (SniffMgr::*save)())

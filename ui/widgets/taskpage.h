@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/contextmenutag.h"
+#include "ui/widgets/emptylisthint.h"
 
 #include <QList>
 #include <QWidget>
@@ -73,6 +74,12 @@ protected:
     // Asks before a deletion; false when the user cancels. deleteFiles gets the file choice.
     virtual bool confirmDelete(const QString &text, bool *deleteFiles);
 
+    // What the empty list says, in the current language: asked again on a language change.
+    virtual EmptyListHint emptyHint() const { return {}; }
+    // While a search is under way an empty list says that it found nothing; empty ends it.
+    void setSearchForHint(const QString &search);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     SniffMgr *const mgr;
     TaskListView *list = nullptr;
     TaskListModel *const mModel;
@@ -82,8 +89,10 @@ private:
     void onMenuAction();
     void onPictureArrived(const SniffTask *task, const QImage &image);
     void saveNow();
+    void refreshEmptyHint();
 
     QMenu *mMenu = nullptr;
     QTimer *mSaveTimer = nullptr;
     std::function<void()> mSave;
+    QString mSearch;
 };

@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(shown, titles);
     }
 
+    // The hint in the middle of an empty list: what will appear there, or that a search found
+    // nothing; painted only while no row is shown.
+    void anEmptyListSaysWhy()
+    {
+        TaskListView *view = mPage->listView();
+        QCOMPARE(view->emptyHint().heading, str("No downloads yet"));
+        mPage->onSearchTextChanged(str("nothing like this"));
+        QTRY_VERIFY(mPage->shownTasks().isEmpty());
+        QCOMPARE(view->emptyHint().heading, str("No results"));
+        QCOMPARE(view->emptyHint().text, str("Nothing here matches \"nothing like this\"."));
+        // The heading is drawn in the application's blue.
+        const QImage empty = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool blue = false;
+        for (int y = 0; y < empty.height() && !blue; ++y) {
+            for (int x = 0; x < empty.width() && !blue; ++x)
+                blue = empty.pixel(x, y) == qRgb(0x2F, 0x93, 0xC9);
+        }
+        QVERIFY(blue);
+        mPage->onSearchTextChanged(QString());
+        QTRY_COMPARE(mPage->shownTasks().size(), 5);
+        QCOMPARE(view->emptyHint().heading, str("No downloads yet"));
+    }
+
     void deletingSelectedTasks_data()
     {
         QTest::addColumn<bool>("deleteFiles");

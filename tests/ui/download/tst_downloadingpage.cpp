@@ -205,6 +205,24 @@ private slots:
                                              str("2 exists tasks have been skipped.")}));
     }
 
+    // Addresses from the command line, the desktop or a drop: each as if pasted alone, the
+    // clips as one batch (one message for those already listed), then a list address's question.
+    void addressesFromOutsideAreEachAPaste()
+    {
+        ModalAnswers answers;
+        mPage->addUrls(QStringList{str("https://example.com/a")}, {});
+        answers.answerMessage(1);
+        mPage->playlistAnswer = 3; // the clip
+        const QString listClip = str("https://www.youtube.com/watch?v=abc&list=PL1");
+        mPage->addAddresses({listClip, str("https://example.com/a"), str("https://example.com/b"),
+                             str("ftp://example.com/c"), str("https://example.com/d")});
+        QCOMPARE(urlsOf(mManager->downloadingTasks()),
+                 (QStringList{str("https://example.com/a"), str("https://example.com/b"), str("https://example.com/d"),
+                              listClip}));
+        QCOMPARE(answers.texts, QStringList{str("1 exists task has been skipped.")});
+        QCOMPARE(mPage->dialogRuns, 0);
+    }
+
     void resumeLeavesARunningTaskAlone()
     {
         mPage->addUrls(QStringList{str("https://example.com/busy")}, {});

@@ -8,6 +8,7 @@
 #include "ui/main/closeconfirmdlg.h"
 #include "ui/main/languagesettings.h"
 #include "ui/main/mainwindow.h"
+#include "ui/main/preferencesdlg.h"
 #include "ui/widgets/deleteconfirmdlg.h"
 #include "ui/widgets/imagebutton.h"
 #include "ui/widgets/messagebox8.h"
@@ -21,8 +22,11 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -238,6 +242,35 @@ void renderDialogs(const QString &suffix)
         dialog.setMinimumWidth(400);
         save(&dialog, QStringLiteral("deleteconfirm") + suffix);
     }
+    {
+        // The Convert tab, with the notification choice that covers downloads too.
+        PreferencesDlg dialog;
+        dialog.findChild<QTabWidget *>()->setCurrentIndex(2);
+        save(&dialog, QStringLiteral("preferences_convert") + suffix);
+    }
+}
+
+// The window at its start size on each of its four empty pages, and a search that finds
+// nothing: the hints an empty list paints.
+void renderEmptyPages(const QString &suffix)
+{
+    MainWindow window;
+    window.resize(1100, 690);
+    const QPair<const char *, const char *> pages[] = {{"pb_downloading", "empty_downloading"},
+                                                       {"pb_doenloaded", "empty_downloaded"},
+                                                       {"pb_converting", "empty_converting"},
+                                                       {"pb_converted", "empty_converted"}};
+    for (const auto &page : pages) {
+        auto *button = window.findChild<QPushButton *>(QLatin1String(page.first));
+        if (QLatin1String(page.first).startsWith(QLatin1String("pb_conv")))
+            window.findChild<QWidget *>(QStringLiteral("t_dl"))->setProperty("checked", true);
+        button->click();
+        save(&window, QLatin1String(page.second) + suffix);
+    }
+    window.findChild<QWidget *>(QStringLiteral("t_cv"))->setProperty("checked", true);
+    window.findChild<QPushButton *>(QStringLiteral("pb_doenloaded"))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("search_lineEdit"))->setText(QStringLiteral("Moonlight"));
+    save(&window, QStringLiteral("empty_search") + suffix);
 }
 
 } // namespace
@@ -273,6 +306,13 @@ int main(int argc, char *argv[])
         LanguageSettings::instance()->setLanguage(language);
         QApplication::processEvents();
         renderDialogs(QStringLiteral("_%1").arg(language == LanguageSettings::German ? QStringLiteral("de") : QStringLiteral("ja")));
+    }
+    for (int language : {int(LanguageSettings::English), int(LanguageSettings::German), int(LanguageSettings::Japanese)}) {
+        LanguageSettings::instance()->setLanguage(language);
+        QApplication::processEvents();
+        renderEmptyPages(language == LanguageSettings::English  ? QString()
+                         : language == LanguageSettings::German ? QStringLiteral("_de")
+                                                                : QStringLiteral("_ja"));
     }
     return 0;
 }

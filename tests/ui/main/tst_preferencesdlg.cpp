@@ -91,6 +91,12 @@ private slots:
         QCheckBox *split = control<QCheckBox>(&dialog, QStringLiteral("Split into tracks by chapters"));
         QVERIFY(!split->isChecked()); // off until the user asks for it
         split->setChecked(true);
+        QCheckBox *loudness = control<QCheckBox>(&dialog, QStringLiteral("Write loudness tags (ReplayGain)"));
+        QVERIFY(!loudness->isChecked()); // off unless asked for
+        loudness->setChecked(true);
+        QCheckBox *notify = control<QCheckBox>(&dialog, QStringLiteral("Notify me when downloads and conversions finish in the background"));
+        QVERIFY(notify->isChecked()); // on by default
+        notify->setChecked(false);
         control<QLineEdit>(&dialog, QStringLiteral("Save downloaded files to:"))->setText(QStringLiteral("/music/in"));
         control<QCheckBox>(&dialog, QStringLiteral("Eable proxy"))->setChecked(true);
         control<QLineEdit>(&dialog, QStringLiteral("HTTP Proxy"))->setText(QStringLiteral("proxy.lan"));
@@ -106,6 +112,8 @@ private slots:
         QCOMPARE(settings.value(kDownload_Subtitle).toString(), QStringLiteral("Japanese"));
         QCOMPARE(settings.value(kDownload_ResumeOnStartup).toBool(), true);
         QCOMPARE(settings.value(kDownload_SplitChapters).toBool(), true);
+        QCOMPARE(settings.value(kAudio_LoudnessTags).toBool(), true);
+        QCOMPARE(settings.value(kNotify_FinishedWork).toBool(), false);
         QCOMPARE(settings.value(kLocation_DownloadDir).toString(), QStringLiteral("/music/in"));
         QCOMPARE(settings.value(kProxy_Setting_Enable).toBool(), true);
         QCOMPARE(settings.value(kProxy_Setting_Http).toString(), QStringLiteral("proxy.lan"));
