@@ -168,14 +168,18 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    // What a download yields beside its audio, side by side: the tab keeps its height.
+    // What goes into each song beside its audio, side by side: the tab keeps its height.
     auto *songRow = new QHBoxLayout;
     songRow->addWidget(mAutoLyric);
     songRow->addWidget(mLoudnessTags);
-    songRow->addWidget(mSplitChapters);
     songRow->addStretch();
     layout->addLayout(songRow);
-    layout->addWidget(mResumeOnStartup);
+    // How downloads go, side by side for the same reason.
+    auto *taskRow = new QHBoxLayout;
+    taskRow->addWidget(mResumeOnStartup);
+    taskRow->addWidget(mSplitChapters);
+    taskRow->addStretch();
+    layout->addLayout(taskRow);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
     layout->addStretch();
