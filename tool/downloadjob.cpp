@@ -1,9 +1,11 @@
 #include "tool/downloadjob.h"
 
+#include "tool/audiocuts.h"
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/id3lyrics.h"
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
@@ -12,6 +14,7 @@
 #include "tool/stallwatch.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
+#include "tool/tracklookups.h"
 #include "tool/ytdlpcommand.h"
 #include "tool/ytdlpversion.h"
 
@@ -47,7 +50,9 @@ DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
     , mProgressFlush(new QTimer(this))
     , mStallWatch(new StallWatch([this] { return fetchedBytes(); }, this))
+    , mLookups(new TrackLookups(params, this))
 {
+    connect(mLookups, &TrackLookups::settled, this, &DownloadJob::onLookupsSettled);
     mProgressFlush->setSingleShot(true);
     connect(mProgressFlush, &QTimer::timeout, this, &DownloadJob::flushProgress);
     connect(mStallWatch, &StallWatch::stalled, this, &DownloadJob::onStalled);
@@ -95,6 +100,7 @@ void DownloadJob::start()
     if (mParams.readCookie)
         context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = YtDlpCommand::downloadArguments(context);
+    mLookups->findCuts(context.url);
 
     mYtdlp = new ChildProcess(this);
     mYtdlp->setWorkingDirectory(mParams.savePath);
@@ -186,6 +192,7 @@ QString DownloadJob::fileBaseName() const
 void DownloadJob::onInfo(const QJsonObject &info)
 {
     mInfo = info;
+    askForLyrics(false);
     prepareCover();
 }
 
@@ -354,6 +361,9 @@ bool DownloadJob::needsProbe() const
     // what yt-dlp said of the media already rules a copy out and the quality is a fixed rate.
     if (mParams.bitRate.trimmed().compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0)
         return true;
+    // A lyrics look-up still to be made needs the song's length, which the page did not tell.
+    if (mLookups->wantsLyrics())
+        return true;
     const QStringList codecs = FetchedCodecs::likely(mInfo);
     return codecs.isEmpty() || mPreset.copiesAnyOf(codecs);
 }
@@ -363,7 +373,7 @@ void DownloadJob::probeMedia()
     // The fetched audio's codec and rate decide whether it is copied or encoded.
     const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
     if (ffprobe.isEmpty() || !needsProbe())
-        return encode();
+        return encodeAfterLookups();
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, [this](int exitCode) {
@@ -371,9 +381,61 @@ void DownloadJob::probeMedia()
             mSource = MediaProbe::fromReport(mProbeOutput);
         if (isStopping())
             return fail(Stopped, QString());
-        encode();
+        encodeAfterLookups();
     });
     mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
+}
+
+bool DownloadJob::pageHasLyrics() const
+{
+    // What yt-dlp writes as subtitles in the chosen language or a regional variant of it.
+    const QJsonObject subtitles = mInfo.value(QLatin1String("requested_subtitles")).toObject();
+    for (auto it = subtitles.begin(); it != subtitles.end(); ++it) {
+        if (it.key().startsWith(mParams.lyricLanguage))
+            return true;
+    }
+    return false;
+}
+
+void DownloadJob::askForLyrics(bool lengthKnownOrNever)
+{
+    // Asked for as soon as the page tells the song's length, so that the answer comes while
+    // the media downloads; else with the fetched media's length.
+    if (!mLookups->wantsLyrics() || mInfo.isEmpty() || pageHasLyrics())
+        return;
+    const qint64 pageMs = qint64(mInfo.value(QLatin1String("duration")).toDouble() * 1000);
+    if (!lengthKnownOrNever && pageMs <= 0)
+        return;
+    const SongQuery query = SongQuery::fromPage(YtDlpOutput::mediaTitle(mInfo), firstText(mInfo, {"artist", "creator"}),
+                                                firstText(mInfo, {"uploader"}), firstText(mInfo, {"album"}));
+    mLookups->findLyrics(query, mSource.durationMs > 0 ? mSource.durationMs : pageMs);
+}
+
+void DownloadJob::encodeAfterLookups()
+{
+    askForLyrics(true);
+    if (mLookups->isBusy()) {
+        mAwaitingLookups = true;
+        return;
+    }
+    encode();
+}
+
+void DownloadJob::onLookupsSettled()
+{
+    if (!mAwaitingLookups)
+        return;
+    mAwaitingLookups = false;
+    if (isStopping())
+        return fail(Stopped, QString());
+    encode();
+}
+
+qint64 DownloadJob::sourceMs() const
+{
+    // The probed audio's own length first: the page's may be its video's.
+    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
+    return mSource.durationMs > 0 ? mSource.durationMs : qMax<qint64>(0, duration * 1000);
 }
 
 void DownloadJob::encode()
@@ -387,7 +449,14 @@ void DownloadJob::encode()
     request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
-    request.copyAudio = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    // Cutting parts out needs the audio decoded: a copied stream cannot be cut to the sample.
+    request.cuts = AudioCuts::tidied(mLookups->cuts(), sourceMs());
+    if (!request.cuts.isEmpty()) {
+        ToolLog::write(QStringLiteral("cutting out %1 non-music parts, %2 s")
+                           .arg(request.cuts.size())
+                           .arg(AudioCuts::removedMs(request.cuts) / 1000.0));
+    }
+    request.copyAudio = request.cuts.isEmpty() && mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     // A copied stream keeps the source's rate, and the result says so.
     mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
                               : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
@@ -402,12 +471,16 @@ void DownloadJob::encode()
                         {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
                         {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
                         {QStringLiteral("track"), track}};
+        const QString plain = mLookups->lyrics().plain;
+        if (mPreset.container() == QLatin1String("mp3"))
+            mMp3Lyrics = plain;
+        else
+            request.lyrics = plain;
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
-    // The probed audio's own length first: the page's may be its video's.
-    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
+    const qint64 expectedMs = sourceMs() > 0 ? sourceMs() - AudioCuts::removedMs(request.cuts) : 0;
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), expectedMs,
                     FfmpegCommand::workingDirectory(mPreset, request));
 }
 
@@ -417,7 +490,17 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
         return fail(ConvertFailed, error);
     mEncodeDone = true;
     mEncodedMs = durationMs;
+    embedMp3Lyrics();
     maybeFinish();
+}
+
+void DownloadJob::embedMp3Lyrics()
+{
+    if (mMp3Lyrics.isEmpty())
+        return;
+    QString error;
+    if (!Id3Lyrics::embed(privateFile(kEncodedName), mMp3Lyrics.left(FfmpegCommand::kMaxLyricsLength), &error))
+        ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 
 void DownloadJob::maybeFinish()
@@ -444,7 +527,7 @@ void DownloadJob::maybeFinish()
              {QStringLiteral("duration"), seconds}});
 }
 
-QString DownloadJob::writeLyrics(const QString &audioPath)
+QString DownloadJob::lyricsText() const
 {
     const QDir folder(mParams.savePath);
     const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -455,12 +538,18 @@ QString DownloadJob::writeLyrics(const QString &audioPath)
         if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
             chosen = name;
     }
+    // The page's own subtitles first; else what the lyrics service had.
     if (chosen.isEmpty())
-        return QString();
+        return LyricConverter::fromSynced(mLookups->lyrics().synced, title());
     QFile subtitles(folder.filePath(chosen));
     if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
-    const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
+    return LyricConverter::toLrc(subtitles.readAll(), title());
+}
+
+QString DownloadJob::writeLyrics(const QString &audioPath)
+{
+    const QString lyrics = lyricsText();
     // Written whole in the job's own folder first: QSaveFile follows a link planted under the
     // final name, the placement does not.
     const QString written = privateFile(QStringLiteral("lyrics.lrc"));
