@@ -50,6 +50,8 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kProxy_Setting_Enable, kProxy_Setting_Enable_Default, false},
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, false},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
+        {kLyrics_LookupEnabled, kLyrics_LookupEnabled_Default, false},
+        {kSponsorBlock_Enabled, kSponsorBlock_Enabled_Default, false},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

@@ -40,6 +40,8 @@ QList<Expected> expectedDefaults()
         {kProxy_Setting_Enable, kProxy_Setting_Enable_Default, QStringLiteral("false")},
         {kProxy_Setting_Authorization, kProxy_Setting_Authorization_Default, QStringLiteral("false")},
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
+        {kLyrics_LookupEnabled, kLyrics_LookupEnabled_Default, QStringLiteral("false")},
+        {kSponsorBlock_Enabled, kSponsorBlock_Enabled_Default, QStringLiteral("false")},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, QStringLiteral("https://brambleworks.org/tunavo/update.json")},
     };
 }
@@ -75,7 +77,7 @@ private slots:
             QCOMPARE(settings.value(expected.key).toString(), expected.value);
             QCOMPARE(settings.value(expected.companion).toString(), expected.value);
         }
-        QCOMPARE(settings.allKeys().size(), 48);
+        QCOMPARE(settings.allKeys().size(), 52);
         const QStringList absent = {kProxy_Setting_Http, kProxy_Setting_Port, kProxy_Setting_Login,
                                     kProxy_Setting_Password, kLanguage, kFirstLaunch,
                                     kPopCloseWindowsConfirm, kDownloadNum, kConvertNum,
