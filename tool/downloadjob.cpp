@@ -499,7 +499,8 @@ void DownloadJob::embedMp3Lyrics()
     if (mMp3Lyrics.isEmpty())
         return;
     QString error;
-    if (!Id3Lyrics::embed(privateFile(kEncodedName), mMp3Lyrics.left(FfmpegCommand::kMaxLyricsLength), &error))
+    const QString lyrics = FfmpegCommand::tagValue(mMp3Lyrics, FfmpegCommand::kMaxLyricsLength);
+    if (!Id3Lyrics::embed(privateFile(kEncodedName), lyrics, &error))
         ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 
