@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <csignal>
+
 using namespace ToolTest;
 
 namespace {
@@ -170,6 +172,35 @@ private slots:
         QFile log(mWork.filePath(QStringLiteral("vidoray-dl.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("lyrics look-up failed: no answer within 10 s"));
+    }
+
+    void aStopWhileALookUpIsOutEndsTheJobAtOnce()
+    {
+        const QString folder = mWork.filePath(QStringLiteral("stop-while-asking"));
+        QDir().mkpath(folder);
+        QJsonObject params = downloadParams(pageUrl(QStringLiteral("stop-while-asking")), folder);
+        QJsonObject downloader = params.value(QLatin1String("downloader")).toObject();
+        downloader.insert(QStringLiteral("lyric"), QStringLiteral("en"));
+        downloader.insert(QStringLiteral("lyrics_service"), mLookups.url(QStringLiteral("slow")));
+        params.insert(QStringLiteral("downloader"), downloader);
+        QProcess tool;
+        tool.start(toolPath(), {writeParams(folder, params)});
+        QVERIFY(tool.waitForStarted());
+        // The media is fetched and the tool waits for the lyrics service, which says nothing.
+        QVector<QJsonObject> requests;
+        auto asked = [&] {
+            requests += mLookups.takeRequests();
+            return !requests.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(), 60000);
+
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        ::kill(pid_t(tool.processId()), SIGTERM);
+        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY2(sinceStop.elapsed() < 5000, qPrintable(QString::number(sinceStop.elapsed())));
+        const QVector<QJsonObject> lines = parseLines(tool.readAllStandardOutput());
+        QCOMPARE(lines.last().value(QLatin1String("msg")).toObject().value(QLatin1String("ret_code")).toInt(), 5);
     }
 
     void markedNonMusicPartsAreCutOut_data()
