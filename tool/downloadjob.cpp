@@ -192,7 +192,8 @@ QString DownloadJob::fileBaseName() const
 void DownloadJob::onInfo(const QJsonObject &info)
 {
     mInfo = info;
-    askForLyrics(false);
+    // Asked while the media downloads when the page tells the song's length.
+    mLookups->findLyricsOf(mInfo, TrackLookups::kNotFetched);
     prepareCover();
 }
 
@@ -386,34 +387,9 @@ void DownloadJob::probeMedia()
     mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
 }
 
-bool DownloadJob::pageHasLyrics() const
-{
-    // What yt-dlp writes as subtitles in the chosen language or a regional variant of it.
-    const QJsonObject subtitles = mInfo.value(QLatin1String("requested_subtitles")).toObject();
-    for (auto it = subtitles.begin(); it != subtitles.end(); ++it) {
-        if (it.key().startsWith(mParams.lyricLanguage))
-            return true;
-    }
-    return false;
-}
-
-void DownloadJob::askForLyrics(bool lengthKnownOrNever)
-{
-    // Asked for as soon as the page tells the song's length, so that the answer comes while
-    // the media downloads; else with the fetched media's length.
-    if (!mLookups->wantsLyrics() || mInfo.isEmpty() || pageHasLyrics())
-        return;
-    const qint64 pageMs = qint64(mInfo.value(QLatin1String("duration")).toDouble() * 1000);
-    if (!lengthKnownOrNever && pageMs <= 0)
-        return;
-    const SongQuery query = SongQuery::fromPage(YtDlpOutput::mediaTitle(mInfo), firstText(mInfo, {"artist", "creator"}),
-                                                firstText(mInfo, {"uploader"}), firstText(mInfo, {"album"}));
-    mLookups->findLyrics(query, mSource.durationMs > 0 ? mSource.durationMs : pageMs);
-}
-
 void DownloadJob::encodeAfterLookups()
 {
-    askForLyrics(true);
+    mLookups->findLyricsOf(mInfo, mSource.durationMs);
     if (mLookups->isBusy()) {
         mAwaitingLookups = true;
         return;

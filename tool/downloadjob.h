@@ -49,8 +49,6 @@ private:
     void maybeEncode();
     bool needsProbe() const;
     void probeMedia();
-    bool pageHasLyrics() const;
-    void askForLyrics(bool lengthKnownOrNever);
     void encodeAfterLookups();
     void onLookupsSettled();
     qint64 sourceMs() const;

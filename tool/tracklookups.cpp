@@ -5,6 +5,7 @@
 #include "tool/lookup/segmentlookup.h"
 #include "tool/lookup/videoid.h"
 #include "tool/toollog.h"
+#include "tool/ytdlpoutput.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -13,6 +14,7 @@
 TrackLookups::TrackLookups(const ToolParams &params, QObject *parent)
     : QObject(parent)
     , mNetwork(new QNetworkAccessManager(this))
+    , mLyricLanguage(params.lyricLanguage)
 {
     mSegmentService = serviceUrl(params.sponsorBlockService, "non-music parts");
     // Lyrics are looked up only where lyrics are asked for.
@@ -69,10 +71,32 @@ bool TrackLookups::wantsLyrics() const
     return !mLyricsService.isEmpty() && !mLyricsAsked;
 }
 
+bool TrackLookups::pageHasLyrics(const QJsonObject &info) const
+{
+    // What yt-dlp writes as subtitles in the lyrics language or a regional variant of it.
+    const QJsonObject subtitles = info.value(QLatin1String("requested_subtitles")).toObject();
+    for (auto it = subtitles.begin(); it != subtitles.end(); ++it) {
+        if (it.key().startsWith(mLyricLanguage))
+            return true;
+    }
+    return false;
+}
+
+void TrackLookups::findLyricsOf(const QJsonObject &info, qint64 mediaMs)
+{
+    if (!wantsLyrics() || info.isEmpty() || pageHasLyrics(info))
+        return;
+    const qint64 pageMs = qint64(info.value(QLatin1String("duration")).toDouble() * 1000);
+    if (mediaMs == kNotFetched && pageMs <= 0)
+        return;
+    const auto text = [&info](const char *key) { return info.value(QLatin1String(key)).toString(); };
+    const QString artist = text("artist").isEmpty() ? text("creator") : text("artist");
+    findLyrics(SongQuery::fromPage(YtDlpOutput::mediaTitle(info), artist, text("uploader"), text("album")),
+               mediaMs > 0 ? mediaMs : pageMs);
+}
+
 void TrackLookups::findLyrics(const SongQuery &query, qint64 durationMs)
 {
-    if (!wantsLyrics())
-        return;
     mLyricsAsked = true;
     if (!query.isComplete() || durationMs <= 0) {
         ToolLog::write(QStringLiteral("lyrics not looked up: the page names no artist or no length"));

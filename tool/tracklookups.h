@@ -4,6 +4,7 @@
 #include "tool/lookup/timerange.h"
 #include "tool/toolparams.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QUrl>
 
@@ -26,8 +27,12 @@ public:
     void findCuts(const QString &pageUrl);
     // Whether lyrics are to be asked for and were not yet.
     bool wantsLyrics() const;
-    // Asks for lyrics once; waits for the non-music parts when they are still being asked.
-    void findLyrics(const SongQuery &query, qint64 durationMs);
+    static constexpr qint64 kNotFetched = -1;
+    // Asks once for the lyrics of the page yt-dlp described in info, unless the page brings
+    // subtitles in the lyrics language. Before the media is fetched (mediaMs kNotFetched) only
+    // when the page tells the song's length; after, with the fetched media's length (0 when
+    // unknown: the page's). Waits for the non-music parts when they are still being asked.
+    void findLyricsOf(const QJsonObject &info, qint64 mediaMs);
 
     // Whether a look-up runs or waits.
     bool isBusy() const;
@@ -42,6 +47,8 @@ signals:
 
 private:
     QUrl serviceUrl(const QString &text, const char *what) const;
+    bool pageHasLyrics(const QJsonObject &info) const;
+    void findLyrics(const SongQuery &query, qint64 durationMs);
     void startLyrics();
     void onEnded(const QString &outcome);
 
@@ -50,6 +57,7 @@ private:
     LyricsLookup *mLyricsLookup = nullptr;
     QUrl mSegmentService;
     QUrl mLyricsService;
+    QString mLyricLanguage;
     SongQuery mQuery;
     qint64 mDurationMs = 0;
     bool mLyricsAsked = false;
