@@ -52,6 +52,8 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kDownload_CookieBrowser, kDownload_CookieBrowser_Default, QStringLiteral("auto")},
         {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, false},
         {kNotify_FinishedWork, kNotify_FinishedWork_Default, true},
+        {kLyrics_LookupEnabled, kLyrics_LookupEnabled_Default, false},
+        {kSponsorBlock_Enabled, kSponsorBlock_Enabled_Default, false},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

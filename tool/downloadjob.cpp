@@ -1,9 +1,11 @@
 #include "tool/downloadjob.h"
 
+#include "tool/audiocuts.h"
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/id3lyrics.h"
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
@@ -13,6 +15,7 @@
 #include "tool/stallwatch.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
+#include "tool/tracklookups.h"
 #include "tool/ytdlpcommand.h"
 #include "tool/ytdlpversion.h"
 
@@ -48,7 +51,9 @@ DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
     , mProgressFlush(new QTimer(this))
     , mStallWatch(new StallWatch([this] { return fetchedBytes(); }, this))
+    , mLookups(new TrackLookups(params, this))
 {
+    connect(mLookups, &TrackLookups::settled, this, &DownloadJob::onLookupsSettled);
     mProgressFlush->setSingleShot(true);
     connect(mProgressFlush, &QTimer::timeout, this, &DownloadJob::flushProgress);
     connect(mStallWatch, &StallWatch::stalled, this, &DownloadJob::onStalled);
@@ -96,6 +101,7 @@ void DownloadJob::start()
     if (mParams.readCookie)
         context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = YtDlpCommand::downloadArguments(context);
+    mLookups->findCuts(context.url);
 
     mYtdlp = new ChildProcess(this);
     mYtdlp->setWorkingDirectory(mParams.savePath);
@@ -191,6 +197,8 @@ QString DownloadJob::fileBaseName() const
 void DownloadJob::onInfo(const QJsonObject &info)
 {
     mInfo = info;
+    // Asked while the media downloads when the page tells the song's length.
+    mLookups->findLyricsOf(mInfo, TrackLookups::kNotFetched);
     prepareCover();
 }
 
@@ -359,6 +367,9 @@ bool DownloadJob::needsProbe() const
     // what yt-dlp said of the media already rules a copy out and the quality is a fixed rate.
     if (mParams.bitRate.trimmed().compare(QLatin1String("origin"), Qt::CaseInsensitive) == 0)
         return true;
+    // A lyrics look-up still to be made needs the song's length, which the page did not tell.
+    if (mLookups->wantsLyrics())
+        return true;
     const QStringList codecs = FetchedCodecs::likely(mInfo);
     return codecs.isEmpty() || mPreset.copiesAnyOf(codecs);
 }
@@ -368,7 +379,7 @@ void DownloadJob::probeMedia()
     // The fetched audio's codec and rate decide whether it is copied or encoded.
     const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
     if (ffprobe.isEmpty() || !needsProbe())
-        return encode();
+        return encodeAfterLookups();
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, [this](int exitCode) {
@@ -376,9 +387,36 @@ void DownloadJob::probeMedia()
             mSource = MediaProbe::fromReport(mProbeOutput);
         if (isStopping())
             return fail(Stopped, QString());
-        encode();
+        encodeAfterLookups();
     });
     mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
+}
+
+void DownloadJob::encodeAfterLookups()
+{
+    mLookups->findLyricsOf(mInfo, mSource.durationMs);
+    if (mLookups->isBusy()) {
+        mAwaitingLookups = true;
+        return;
+    }
+    encode();
+}
+
+void DownloadJob::onLookupsSettled()
+{
+    if (!mAwaitingLookups)
+        return;
+    mAwaitingLookups = false;
+    if (isStopping())
+        return fail(Stopped, QString());
+    encode();
+}
+
+qint64 DownloadJob::sourceMs() const
+{
+    // The probed audio's own length first: the page's may be its video's.
+    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
+    return mSource.durationMs > 0 ? mSource.durationMs : qMax<qint64>(0, duration * 1000);
 }
 
 void DownloadJob::encode()
@@ -392,7 +430,14 @@ void DownloadJob::encode()
     request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
-    request.copyAudio = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    // Cutting parts out needs the audio decoded: a copied stream cannot be cut to the sample.
+    request.cuts = AudioCuts::tidied(mLookups->cuts(), sourceMs());
+    if (!request.cuts.isEmpty()) {
+        ToolLog::write(QStringLiteral("cutting out %1 non-music parts, %2 s")
+                           .arg(request.cuts.size())
+                           .arg(AudioCuts::removedMs(request.cuts) / 1000.0));
+    }
+    request.copyAudio = request.cuts.isEmpty() && mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     // A copied stream keeps the source's rate, and the result says so.
     mKbps = request.copyAudio ? (mPreset.isLossless() ? 0 : mSource.audioKbps)
                               : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
@@ -408,12 +453,16 @@ void DownloadJob::encode()
                         {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
                         {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
                         {QStringLiteral("track"), track}};
+        const QString plain = mLookups->lyrics().plain;
+        if (mPreset.container() == QLatin1String("mp3"))
+            mMp3Lyrics = plain;
+        else
+            request.lyrics = plain;
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
-    // The probed audio's own length first: the page's may be its video's.
-    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
+    const qint64 expectedMs = sourceMs() > 0 ? sourceMs() - AudioCuts::removedMs(request.cuts) : 0;
+    mEncoder->start(FfmpegCommand::encodeArguments(mPreset, request), expectedMs,
                     FfmpegCommand::workingDirectory(mPreset, request));
 }
 
@@ -424,8 +473,7 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
     mEncodedMs = durationMs;
     if (mParams.loudnessTags && mEncoder->loudness().isComplete())
         return tagLoudness();
-    mEncodeDone = true;
-    maybeFinish();
+    finishEncoding();
 }
 
 void DownloadJob::tagLoudness()
@@ -437,10 +485,28 @@ void DownloadJob::tagLoudness()
         mLoudnessTagged = written;
         if (isStopping())
             return fail(Stopped, QString());
-        mEncodeDone = true;
-        maybeFinish();
+        finishEncoding();
     });
     mTagWriter->write(privateFile(kEncodedName), mPreset.container(), ReplayGain::trackTags(mLoudness));
+}
+
+void DownloadJob::finishEncoding()
+{
+    // The MP3 lyrics frame goes in last: FFmpeg's remux for the loudness tags would turn it into
+    // a frame players do not show.
+    mEncodeDone = true;
+    embedMp3Lyrics();
+    maybeFinish();
+}
+
+void DownloadJob::embedMp3Lyrics()
+{
+    if (mMp3Lyrics.isEmpty())
+        return;
+    QString error;
+    const QString lyrics = FfmpegCommand::tagValue(mMp3Lyrics, FfmpegCommand::kMaxLyricsLength);
+    if (!Id3Lyrics::embed(privateFile(kEncodedName), lyrics, &error))
+        ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 
 void DownloadJob::maybeFinish()
@@ -470,7 +536,7 @@ void DownloadJob::maybeFinish()
     succeed(finished);
 }
 
-QString DownloadJob::writeLyrics(const QString &audioPath)
+QString DownloadJob::lyricsText() const
 {
     const QDir folder(mParams.savePath);
     const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -481,12 +547,18 @@ QString DownloadJob::writeLyrics(const QString &audioPath)
         if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
             chosen = name;
     }
+    // The page's own subtitles first; else what the lyrics service had.
     if (chosen.isEmpty())
-        return QString();
+        return LyricConverter::fromSynced(mLookups->lyrics().synced, title());
     QFile subtitles(folder.filePath(chosen));
     if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
-    const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
+    return LyricConverter::toLrc(subtitles.readAll(), title());
+}
+
+QString DownloadJob::writeLyrics(const QString &audioPath)
+{
+    const QString lyrics = lyricsText();
     // Written whole in the job's own folder first: QSaveFile follows a link planted under the
     // final name, the placement does not.
     const QString written = privateFile(QStringLiteral("lyrics.lrc"));

@@ -18,10 +18,13 @@ class ChildProcess;
 class ReplayGainWriter;
 class QTimer;
 class StallWatch;
+class TrackLookups;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
 // subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
-// named after the title by us, with our extension.
+// named after the title by us, with our extension. Web services asked on the way (lyrics,
+// non-music parts) answer while the media downloads, or hold the FFmpeg run for a few
+// seconds at most.
 class DownloadJob : public Job
 {
     Q_OBJECT
@@ -48,14 +51,20 @@ private:
     void maybeEncode();
     bool needsProbe() const;
     void probeMedia();
+    void encodeAfterLookups();
+    void onLookupsSettled();
+    qint64 sourceMs() const;
     void encode();
+    void embedMp3Lyrics();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void tagLoudness();
+    void finishEncoding();
     void maybeFinish();
     QString title() const;
     QString fileBaseName() const;
     QStringList companionExtensions() const;
     QString writeLyrics(const QString &audioPath);
+    QString lyricsText() const;
     void removeIntermediates();
     QString jobFile(const QString &name) const;
     QString privateFile(const QString &name);
@@ -81,6 +90,9 @@ private:
     QJsonObject mPendingProgress; // a sample the throttle held back, written shortly
     QTimer *mProgressFlush = nullptr;
     StallWatch *mStallWatch = nullptr;
+    TrackLookups *mLookups = nullptr;
+    bool mAwaitingLookups = false;
+    QString mMp3Lyrics; // plain lyrics put into the MP3's tag once FFmpeg made it
     qint64 mFetchedBytes = 0;
     bool mStalled = false;
     bool mMediaComplete = false;

@@ -96,6 +96,7 @@ PreferencesDlg::PreferencesDlg(QWidget *parent)
     auto *tabs = new QTabWidget(this);
     mTabs = tabs;
     tabs->addTab(buildDownloadTab(), tr("Download"));
+    tabs->addTab(buildMusicTab(), tr("Music"));
     tabs->addTab(buildProxyTab(), tr("Proxy"));
     tabs->addTab(buildConvertTab(), tr("Convert"));
 
@@ -204,6 +205,32 @@ QLayout *PreferencesDlg::buildCookieRow(QWidget *tab)
     row->addWidget(mCookieBrowser);
     row->addStretch();
     return row;
+}
+
+// What the downloaded songs get from web services. Each option is off until the user turns it
+// on, since each tells a service what is being downloaded.
+QWidget *PreferencesDlg::buildMusicTab()
+{
+    auto *tab = new QWidget(this);
+    QSettings settings;
+    mLyricsLookup = new QCheckBox(tr("Use synced lyrics from LRCLIB when the page has none"), tab);
+    mLyricsLookup->setToolTip(tr("Asks lrclib.net for the lyrics by the song's title, artist and length. Synced "
+                                 "lyrics are saved beside the song and the words are put into its tags. Needs "
+                                 "\"Auto download lyric\" on the Download tab."));
+    mLyricsLookup->setChecked(settings.value(kLyrics_LookupEnabled).toBool());
+    // Lyrics from the service are lyrics all the same: they follow the lyrics option.
+    mLyricsLookup->setEnabled(mAutoLyric->isChecked());
+    connect(mAutoLyric, &QCheckBox::toggled, mLyricsLookup, &QWidget::setEnabled);
+    mSponsorBlock = new QCheckBox(tr("Remove non-music parts (SponsorBlock)"), tab);
+    mSponsorBlock->setToolTip(tr("For videos that SponsorBlock knows, the parts its users marked as not music, "
+                                 "such as talk before and after the song, are cut out of the result."));
+    mSponsorBlock->setChecked(settings.value(kSponsorBlock_Enabled).toBool());
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(mLyricsLookup);
+    layout->addWidget(mSponsorBlock);
+    layout->addStretch();
+    return tab;
 }
 
 void PreferencesDlg::showCookieOption()
@@ -360,6 +387,8 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     selectData(mQuality, factory(kDownload_AudioQuality_Default), mQuality->itemData(0));
     selectData(mLyric, factory(kDownload_Subtitle_Default), QStringLiteral("English"));
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
+    mLyricsLookup->setChecked(factory(kLyrics_LookupEnabled_Default).toBool());
+    mSponsorBlock->setChecked(factory(kSponsorBlock_Enabled_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
     mLoudnessTags->setChecked(factory(kAudio_LoudnessTags_Default).toBool());
     mNotify->setChecked(factory(kNotify_FinishedWork_Default).toBool());
@@ -380,6 +409,8 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_AudioQuality, mQuality->currentData());
     settings.setValue(kDownload_Subtitle, mLyric->currentData());
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
+    settings.setValue(kLyrics_LookupEnabled, mLyricsLookup->isChecked());
+    settings.setValue(kSponsorBlock_Enabled, mSponsorBlock->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
     settings.setValue(kAudio_LoudnessTags, mLoudnessTags->isChecked());
     settings.setValue(kNotify_FinishedWork, mNotify->isChecked());
