@@ -154,10 +154,6 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mAutoLyric->setChecked(settings.value(kDownload_AutoDownSubtitle).toBool());
     mResumeOnStartup = new QCheckBox(tr("Auto resume unfinished tasks on startup"), tab);
     mResumeOnStartup->setChecked(settings.value(kDownload_ResumeOnStartup).toBool());
-    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
-    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
-    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
-                                 "can play every song at the same loudness. The audio is not changed."));
     QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
@@ -165,12 +161,7 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    // What goes into each song beside its audio, side by side: the tab keeps its height.
-    auto *songRow = new QHBoxLayout;
-    songRow->addWidget(mAutoLyric);
-    songRow->addWidget(mLoudnessTags);
-    songRow->addStretch();
-    layout->addLayout(songRow);
+    layout->addWidget(mAutoLyric);
     layout->addWidget(mResumeOnStartup);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
@@ -207,8 +198,8 @@ QLayout *PreferencesDlg::buildCookieRow(QWidget *tab)
     return row;
 }
 
-// What the downloaded songs get from web services. Each option is off until the user turns it
-// on, since each tells a service what is being downloaded.
+// What the songs get beyond the audio as fetched. Each option is off until the user turns it
+// on: the web services are told what is being downloaded, and the others change the result.
 QWidget *PreferencesDlg::buildMusicTab()
 {
     auto *tab = new QWidget(this);
@@ -225,10 +216,15 @@ QWidget *PreferencesDlg::buildMusicTab()
     mSponsorBlock->setToolTip(tr("For videos that SponsorBlock knows, the parts its users marked as not music, "
                                  "such as talk before and after the song, are cut out of the result."));
     mSponsorBlock->setChecked(settings.value(kSponsorBlock_Enabled).toBool());
+    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
+    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
+    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
+                                 "can play every song at the same loudness. The audio is not changed."));
 
     auto *layout = new QVBoxLayout(tab);
     layout->addWidget(mLyricsLookup);
     layout->addWidget(mSponsorBlock);
+    layout->addWidget(mLoudnessTags);
     layout->addStretch();
     return tab;
 }
