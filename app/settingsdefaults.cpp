@@ -53,6 +53,8 @@ std::vector<PreferenceDefault> preferenceDefaults()
         {kDownload_SplitChapters, kDownload_SplitChapters_Default, false},
         {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, false},
         {kNotify_FinishedWork, kNotify_FinishedWork_Default, true},
+        {kLyrics_LookupEnabled, kLyrics_LookupEnabled_Default, false},
+        {kSponsorBlock_Enabled, kSponsorBlock_Enabled_Default, false},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, kUpdateInfoDefaultUrl},
     };
 }

@@ -43,6 +43,11 @@ TUNAVO_PREFERENCE_KEY(kAudio_LoudnessTags)
 // Whether downloads and conversions that end while the window is in the background are told
 // by a desktop notification.
 TUNAVO_PREFERENCE_KEY(kNotify_FinishedWork)
+// Web services a download may ask, each off until the user turns it on: synced lyrics from
+// LRCLIB for pages without subtitles (with kDownload_AutoDownSubtitle on), and the removal of
+// the parts SponsorBlock's users marked as not music.
+TUNAVO_PREFERENCE_KEY(kLyrics_LookupEnabled)
+TUNAVO_PREFERENCE_KEY(kSponsorBlock_Enabled)
 
 // Proxy texts: no companion, absent until the Preferences dialog first applies them.
 TUNAVO_SETTINGS_KEY(kProxy_Setting_Http)
@@ -99,6 +104,13 @@ TUNAVO_SETTINGS_KEY(kEngine_Channel)
 TUNAVO_SETTINGS_KEY(kEngine_NightlyReleaseUrl)
 inline const QString kEngine_NightlyReleaseUrl_Standard =
     QStringLiteral("https://api.github.com/repos/yt-dlp/yt-dlp-nightly-builds/releases/latest");
+
+// The addresses of those services (absent means the standard); tests point them at a local
+// server. Plain http is used only towards this machine.
+TUNAVO_SETTINGS_KEY(kLyrics_ServiceUrl)
+inline const QString kLyrics_ServiceUrl_Standard = QStringLiteral("https://lrclib.net");
+TUNAVO_SETTINGS_KEY(kSponsorBlock_ServiceUrl)
+inline const QString kSponsorBlock_ServiceUrl_Standard = QStringLiteral("https://sponsor.ajay.app");
 
 #undef TUNAVO_PREFERENCE_KEY
 #undef TUNAVO_SETTINGS_KEY

@@ -106,6 +106,21 @@ QVector<AlbumTrack> tracks(QVector<Chapter> chapters, double durationSeconds)
     return result;
 }
 
+QVector<Chapter> withoutParts(QVector<Chapter> chapters, const TimeRanges &parts)
+{
+    for (Chapter &chapter : chapters) {
+        const double startMs = chapter.start * 1000;
+        qint64 removedMs = 0;
+        for (const TimeRange &part : parts) {
+            if (startMs <= part.startMs)
+                break;
+            removedMs += qint64(qMin<double>(startMs, part.endMs)) - part.startMs;
+        }
+        chapter.start = (startMs - removedMs) / 1000;
+    }
+    return chapters;
+}
+
 QString fileBaseName(const AlbumTrack &track, int trackCount)
 {
     return SafeFileName::fromTitle(numberText(track.number, trackCount) + QLatin1String(" - ") + track.title);

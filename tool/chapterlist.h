@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tool/lookup/timerange.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVector>
@@ -42,6 +44,11 @@ QVector<Chapter> fromProbe(const QJsonObject &report);
 // "<Untitled Chapter 3>" and titles an earlier track already has become "Track NN". Fewer than
 // two tracks or more than kMaxTracks: none, the source stays whole.
 QVector<AlbumTrack> tracks(QVector<Chapter> chapters, double durationSeconds);
+
+// The chapters moved to the times of the audio once the parts are cut out of it (in order, not
+// overlapping): each starts earlier by what was cut before it; one that starts inside a part
+// starts where the part was.
+QVector<Chapter> withoutParts(QVector<Chapter> chapters, const TimeRanges &parts);
 
 // "01 - First chapter": the track's file name without extension, numbered to the width of
 // the count (at least two digits).

@@ -1,10 +1,12 @@
 #include "tool/downloadjob.h"
 
 #include "tool/albumsplitter.h"
+#include "tool/audiocuts.h"
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/id3lyrics.h"
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
@@ -14,6 +16,7 @@
 #include "tool/stallwatch.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
+#include "tool/tracklookups.h"
 #include "tool/ytdlpcommand.h"
 #include "tool/ytdlpversion.h"
 
@@ -53,7 +56,9 @@ DownloadJob::DownloadJob(const ToolParams &params, QObject *parent)
     : Job(params, parent)
     , mProgressFlush(new QTimer(this))
     , mStallWatch(new StallWatch([this] { return fetchedBytes(); }, this))
+    , mLookups(new TrackLookups(params, this))
 {
+    connect(mLookups, &TrackLookups::settled, this, &DownloadJob::onLookupsSettled);
     mProgressFlush->setSingleShot(true);
     connect(mProgressFlush, &QTimer::timeout, this, &DownloadJob::flushProgress);
     connect(mStallWatch, &StallWatch::stalled, this, &DownloadJob::onStalled);
@@ -101,6 +106,7 @@ void DownloadJob::start()
     if (mParams.readCookie)
         context.cookieBrowser = ToolPaths::cookieBrowser(mParams.cookieBrowser);
     const QStringList arguments = YtDlpCommand::downloadArguments(context);
+    mLookups->findCuts(context.url);
 
     mYtdlp = new ChildProcess(this);
     mYtdlp->setWorkingDirectory(mParams.savePath);
@@ -200,6 +206,8 @@ QString DownloadJob::fileBaseName() const
 void DownloadJob::onInfo(const QJsonObject &info)
 {
     mInfo = info;
+    // Asked while the media downloads when the page tells the song's length.
+    mLookups->findLyricsOf(mInfo, TrackLookups::kNotFetched);
     prepareCover();
 }
 
@@ -375,6 +383,9 @@ bool DownloadJob::needsProbe() const
     // The file's own chapters and its exact length are needed to cut it.
     if (mParams.splitChapters)
         return true;
+    // A lyrics look-up still to be made needs the song's length, which the page did not tell.
+    if (mLookups->wantsLyrics())
+        return true;
     const QStringList codecs = FetchedCodecs::likely(mInfo);
     return codecs.isEmpty() || mPreset.copiesAnyOf(codecs);
 }
@@ -384,7 +395,7 @@ void DownloadJob::probeMedia()
     // The fetched audio's codec and rate decide whether it is copied or encoded.
     const QString ffprobe = ToolPaths::ffmpegProgram(mParams.ffmpegLocation, QStringLiteral("ffprobe"));
     if (ffprobe.isEmpty() || !needsProbe())
-        return encode();
+        return encodeAfterLookups();
     mProbe = new ChildProcess(this);
     connect(mProbe, &ChildProcess::outputLine, this, [this](const QByteArray &line) { mProbeOutput += line + '\n'; });
     connect(mProbe, &ChildProcess::ended, this, [this](int exitCode) {
@@ -392,9 +403,36 @@ void DownloadJob::probeMedia()
             mSource = MediaProbe::fromReport(mProbeOutput);
         if (isStopping())
             return fail(Stopped, QString());
-        encode();
+        encodeAfterLookups();
     });
     mProbe->startProgram(ffprobe, MediaProbe::arguments(jobFile(YtDlpCommand::kMediaName), FfmpegCommand::Input::FetchedMedia));
+}
+
+void DownloadJob::encodeAfterLookups()
+{
+    mLookups->findLyricsOf(mInfo, mSource.durationMs);
+    if (mLookups->isBusy()) {
+        mAwaitingLookups = true;
+        return;
+    }
+    encode();
+}
+
+void DownloadJob::onLookupsSettled()
+{
+    if (!mAwaitingLookups)
+        return;
+    mAwaitingLookups = false;
+    if (isStopping())
+        return fail(Stopped, QString());
+    encode();
+}
+
+qint64 DownloadJob::sourceMs() const
+{
+    // The probed audio's own length first: the page's may be its video's.
+    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
+    return mSource.durationMs > 0 ? mSource.durationMs : qMax<qint64>(0, duration * 1000);
 }
 
 void DownloadJob::encode()
@@ -408,14 +446,21 @@ void DownloadJob::encode()
     request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
-    const bool copies = mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    // Cutting parts out needs the audio decoded: a copied stream cannot be cut to the sample.
+    request.cuts = AudioCuts::tidied(mLookups->cuts(), sourceMs());
+    if (!request.cuts.isEmpty()) {
+        ToolLog::write(QStringLiteral("cutting out %1 non-music parts, %2 s")
+                           .arg(request.cuts.size())
+                           .arg(AudioCuts::removedMs(request.cuts) / 1000.0));
+    }
+    const bool copies = request.cuts.isEmpty() && mPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     // A copied stream keeps the source's rate, and the result says so.
     mKbps = copies ? (mPreset.isLossless() ? 0 : mSource.audioKbps) : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
-    mTracks = albumTracks();
+    mTracks = albumTracks(request.cuts);
     // An album is encoded whole once, then cut: in its own format when that cuts by copying,
     // else losslessly, each track then encoded once from the lossless master.
     mMasterPreset = !mTracks.isEmpty() && !mPreset.cutsByCopy() ? FormatPreset::losslessMaster() : mPreset;
-    request.copyAudio = mMasterPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
+    request.copyAudio = request.cuts.isEmpty() && mMasterPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     request.kbps = mMasterPreset.isLossless() ? 0 : mKbps;
     // The tracks of an album are cut by copying, never decoded again: they get no loudness tags.
     request.measureLoudness = mParams.loudnessTags && mTracks.isEmpty() && ReplayGainWriter::canTag(mPreset.container());
@@ -429,6 +474,11 @@ void DownloadJob::encode()
                         {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
                         {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
                         {QStringLiteral("track"), track}};
+        const QString plain = mLookups->lyrics().plain;
+        if (mPreset.container() == QLatin1String("mp3"))
+            mMp3Lyrics = plain;
+        else
+            request.lyrics = plain;
     }
     if (!mTracks.isEmpty()) {
         // The tracks carry the tags and the cover; the master is only cut.
@@ -441,14 +491,16 @@ void DownloadJob::encode()
         }
         request.cover.clear();
         request.tags.clear();
+        // The whole recording's lyrics fit none of its tracks.
+        request.lyrics.clear();
+        mMp3Lyrics.clear();
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
     if (!mTracks.isEmpty())
         mEncoder->setProgressSpan(0, albumEncodeShare());
-    // The probed audio's own length first: the page's may be its video's.
-    const qint64 duration = YtDlpOutput::wholeSeconds(mInfo.value(QLatin1String("duration")));
-    mEncoder->start(FfmpegCommand::encodeArguments(mMasterPreset, request), mSource.durationMs > 0 ? mSource.durationMs : duration * 1000,
+    const qint64 expectedMs = sourceMs() > 0 ? sourceMs() - AudioCuts::removedMs(request.cuts) : 0;
+    mEncoder->start(FfmpegCommand::encodeArguments(mMasterPreset, request), expectedMs,
                     FfmpegCommand::workingDirectory(mMasterPreset, request));
 }
 
@@ -461,8 +513,7 @@ void DownloadJob::onEncoded(bool ok, qint64 durationMs, const QString &error)
         return splitAlbum();
     if (mParams.loudnessTags && mEncoder->loudness().isComplete())
         return tagLoudness();
-    mEncodeDone = true;
-    maybeFinish();
+    finishEncoding();
 }
 
 double DownloadJob::albumEncodeShare() const
@@ -471,17 +522,17 @@ double DownloadJob::albumEncodeShare() const
     return copied ? kCopiedAlbumEncodeShare : kEncodedAlbumEncodeShare;
 }
 
-QVector<AlbumTrack> DownloadJob::albumTracks() const
+QVector<AlbumTrack> DownloadJob::albumTracks(const TimeRanges &cuts) const
 {
     if (!mParams.splitChapters)
         return {};
-    // The page's own chapters first, else those the fetched file carries.
+    // The page's own chapters first, else those the fetched file carries; placed on the
+    // audio as it is once the non-music parts are cut out.
     QVector<Chapter> chapters = ChapterList::fromInfo(mInfo);
     if (chapters.isEmpty())
         chapters = mSource.chapters;
-    const double seconds = mSource.durationMs > 0 ? mSource.durationMs / 1000.0
-                                                  : mInfo.value(QLatin1String("duration")).toDouble();
-    return ChapterList::tracks(chapters, seconds);
+    const qint64 keptMs = sourceMs() - AudioCuts::removedMs(cuts);
+    return ChapterList::tracks(ChapterList::withoutParts(chapters, cuts), keptMs / 1000.0);
 }
 
 void DownloadJob::splitAlbum()
@@ -547,10 +598,28 @@ void DownloadJob::tagLoudness()
         mLoudnessTagged = written;
         if (isStopping())
             return fail(Stopped, QString());
-        mEncodeDone = true;
-        maybeFinish();
+        finishEncoding();
     });
     mTagWriter->write(privateFile(kEncodedName), mPreset.container(), ReplayGain::trackTags(mLoudness));
+}
+
+void DownloadJob::finishEncoding()
+{
+    // The MP3 lyrics frame goes in last: FFmpeg's remux for the loudness tags would turn it into
+    // a frame players do not show.
+    mEncodeDone = true;
+    embedMp3Lyrics();
+    maybeFinish();
+}
+
+void DownloadJob::embedMp3Lyrics()
+{
+    if (mMp3Lyrics.isEmpty())
+        return;
+    QString error;
+    const QString lyrics = FfmpegCommand::tagValue(mMp3Lyrics, FfmpegCommand::kMaxLyricsLength);
+    if (!Id3Lyrics::embed(privateFile(kEncodedName), lyrics, &error))
+        ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 
 void DownloadJob::maybeFinish()
@@ -582,7 +651,7 @@ void DownloadJob::maybeFinish()
     succeed(finished);
 }
 
-QString DownloadJob::writeLyrics(const QString &audioPath)
+QString DownloadJob::lyricsText() const
 {
     const QDir folder(mParams.savePath);
     const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -593,12 +662,18 @@ QString DownloadJob::writeLyrics(const QString &audioPath)
         if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
             chosen = name;
     }
+    // The page's own subtitles first; else what the lyrics service had.
     if (chosen.isEmpty())
-        return QString();
+        return LyricConverter::fromSynced(mLookups->lyrics().synced, title());
     QFile subtitles(folder.filePath(chosen));
     if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
         return QString();
-    const QString lyrics = LyricConverter::toLrc(subtitles.readAll(), title());
+    return LyricConverter::toLrc(subtitles.readAll(), title());
+}
+
+QString DownloadJob::writeLyrics(const QString &audioPath)
+{
+    const QString lyrics = lyricsText();
     // Written whole in the job's own folder first: QSaveFile follows a link planted under the
     // final name, the placement does not.
     const QString written = privateFile(QStringLiteral("lyrics.lrc"));

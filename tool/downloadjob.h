@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tool/chapterlist.h"
+#include "tool/lookup/timerange.h"
 #include "tool/formatpreset.h"
 #include "tool/job.h"
 #include "tool/mediaprobe.h"
@@ -20,11 +21,14 @@ class ChildProcess;
 class ReplayGainWriter;
 class QTimer;
 class StallWatch;
+class TrackLookups;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
 // subtitles under fixed names in the job's folder; one FFmpeg run makes the audio file,
-// named after the title by us, with our extension. Asked to, media with chapters becomes a
-// folder named after the title holding one tagged file per chapter (AlbumSplitter).
+// named after the title by us, with our extension. Web services asked on the way (lyrics,
+// non-music parts) answer while the media downloads, or hold the FFmpeg run for a few
+// seconds at most. Asked to, media with chapters becomes a folder named after the title
+// holding one tagged file per chapter (AlbumSplitter).
 class DownloadJob : public Job
 {
     Q_OBJECT
@@ -51,11 +55,16 @@ private:
     void maybeEncode();
     bool needsProbe() const;
     void probeMedia();
+    void encodeAfterLookups();
+    void onLookupsSettled();
+    qint64 sourceMs() const;
     void encode();
+    void embedMp3Lyrics();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void tagLoudness();
+    void finishEncoding();
     void maybeFinish();
-    QVector<AlbumTrack> albumTracks() const;
+    QVector<AlbumTrack> albumTracks(const TimeRanges &cuts) const;
     double albumEncodeShare() const;
     void splitAlbum();
     void finishAlbum();
@@ -63,6 +72,7 @@ private:
     QString fileBaseName() const;
     QStringList companionExtensions() const;
     QString writeLyrics(const QString &audioPath);
+    QString lyricsText() const;
     void removeIntermediates();
     QString jobFile(const QString &name) const;
     QString privateFile(const QString &name);
@@ -93,6 +103,9 @@ private:
     QJsonObject mPendingProgress; // a sample the throttle held back, written shortly
     QTimer *mProgressFlush = nullptr;
     StallWatch *mStallWatch = nullptr;
+    TrackLookups *mLookups = nullptr;
+    bool mAwaitingLookups = false;
+    QString mMp3Lyrics; // plain lyrics put into the MP3's tag once FFmpeg made it
     qint64 mFetchedBytes = 0;
     bool mStalled = false;
     bool mMediaComplete = false;

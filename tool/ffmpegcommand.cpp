@@ -1,5 +1,7 @@
 #include "tool/ffmpegcommand.h"
 
+#include "tool/audiocuts.h"
+
 #include <QFileInfo>
 
 #include <QRegularExpression>
@@ -26,15 +28,23 @@ QStringList inputOptions(Input kind)
     return options;
 }
 
-QString tagValue(const QString &value)
+QString tagValue(const QString &value, int maxLength)
 {
-    if (value.size() <= kMaxTagLength)
+    if (value.size() <= maxLength)
         return value;
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, value);
-    boundaries.setPosition(kMaxTagLength);
+    boundaries.setPosition(maxLength);
     if (!boundaries.isAtBoundary())
         boundaries.toPreviousBoundary();
     return value.left(qMax(0, boundaries.position()));
+}
+
+bool writesLyricsTag(const FormatPreset &preset)
+{
+    static const QStringList containers{QStringLiteral("ipod"), QStringLiteral("mp4"), QStringLiteral("mov"),
+                                        QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("flac"),
+                                        QStringLiteral("matroska")};
+    return containers.contains(preset.container());
 }
 
 namespace {
@@ -63,7 +73,11 @@ QStringList loudnessOptions(const EncodeRequest &request)
         return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]%1").arg(meter),
                 QStringLiteral("-map"), QStringLiteral("0:a:0")};
     }
-    return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]asplit=2[audio][loudness];[loudness]%1").arg(meter),
+    // A stream that comes out of a graph takes no -af, so the cuts go in front of the split: the
+    // song is measured as it is written.
+    const QString cuts = request.cuts.isEmpty() ? QString() : AudioCuts::filter(request.cuts) + QLatin1Char(',');
+    return {QStringLiteral("-filter_complex"),
+            QStringLiteral("[0:a:0]%1asplit=2[audio][loudness];[loudness]%2").arg(cuts, meter),
             QStringLiteral("-map"), QStringLiteral("[audio]")};
 }
 
@@ -113,6 +127,10 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
         if (!tag.second.isEmpty())
             arguments << QStringLiteral("-metadata") << tag.first + QLatin1Char('=') + tagValue(tag.second);
     }
+    if (!request.lyrics.isEmpty() && writesLyricsTag(preset))
+        arguments << QStringLiteral("-metadata") << QLatin1String("lyrics=") + tagValue(request.lyrics, kMaxLyricsLength);
+    if (!request.cuts.isEmpty() && !request.copyAudio && !request.measureLoudness)
+        arguments << QStringLiteral("-af") << AudioCuts::filter(request.cuts);
     if (request.copyAudio) {
         arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tool/formatpreset.h"
+#include "tool/lookup/timerange.h"
 
 #include <QByteArray>
 #include <QPair>
@@ -22,6 +23,8 @@ struct EncodeRequest
     // audio that is written stays exactly what it would be without.
     bool measureLoudness = false;
     QVector<QPair<QString, QString>> tags;
+    QString lyrics;           // plain lyrics, for the formats whose tags FFmpeg writes them in
+    TimeRanges cuts;          // parts left out (AudioCuts::tidied); only when the audio is encoded
 };
 
 namespace FfmpegCommand {
@@ -45,7 +48,13 @@ QStringList inputOptions(Input kind);
 // longer than the system takes.
 constexpr int kMaxTagLength = 1024;
 // The value cut to at most kMaxTagLength UTF-16 units, never inside a character.
-QString tagValue(const QString &value);
+QString tagValue(const QString &value, int maxLength = kMaxTagLength);
+// Lyrics are longer, and still within what one argument may hold (128 KB of UTF-8).
+constexpr int kMaxLyricsLength = 32 * 1024;
+
+// Whether FFmpeg writes a "lyrics" tag as the lyrics of the preset's container: MP4's
+// "\251lyr", Vorbis comments' LYRICS (Ogg, FLAC), Matroska's LYRICS. Not MP3 (see Id3Lyrics).
+bool writesLyricsTag(const FormatPreset &preset);
 
 // Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.
 qint64 durationFromLog(const QByteArray &line);

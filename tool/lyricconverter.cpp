@@ -46,6 +46,13 @@ QString stamp(qint64 millis)
         .arg(hundredths, 2, 10, QLatin1Char('0'));
 }
 
+QString withTitle(const QString &lrc, const QString &title)
+{
+    if (lrc.isEmpty() || title.isEmpty())
+        return lrc;
+    return QStringLiteral("[ti:%1]\n").arg(title.simplified()) + lrc;
+}
+
 } // namespace
 
 QString toLrc(const QByteArray &subtitles, const QString &title)
@@ -70,9 +77,24 @@ QString toLrc(const QByteArray &subtitles, const QString &title)
         lrc += stamp(start) + line + QLatin1Char('\n');
         previous = line;
     }
-    if (lrc.isEmpty() || title.isEmpty())
-        return lrc;
-    return QStringLiteral("[ti:%1]\n").arg(title.simplified()) + lrc;
+    return withTitle(lrc, title);
+}
+
+QString fromSynced(const QString &synced, const QString &title)
+{
+    static const QRegularExpression timed(QStringLiteral("^\\[\\d{1,3}:\\d{2}(?:[.:]\\d{1,3})?\\]"));
+    static const QRegularExpression controls(QStringLiteral("[\\x00-\\x08\\x0b-\\x1f\\x7f]"));
+    QString text = synced;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString lrc;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.remove(controls).trimmed();
+        if (timed.match(line).hasMatch())
+            lrc += line + QLatin1Char('\n');
+    }
+    return withTitle(lrc, title);
 }
 
 } // namespace LyricConverter

@@ -220,6 +220,8 @@ ToolParamsResult parseToolParams(const QByteArray &json)
     params.splitChapters = flagOf(downloader.value(QLatin1String("split_chapters")));
     params.cookieBrowser = textOf(root.value(QLatin1String("cookie_browser"))).trimmed();
     params.lyricLanguage = textOf(downloader.value(QLatin1String("lyric"))).trimmed();
+    params.lyricsService = textOf(downloader.value(QLatin1String("lyrics_service"))).trimmed();
+    params.sponsorBlockService = textOf(downloader.value(QLatin1String("sponsorblock_service"))).trimmed();
     params.proxy = proxyOf(downloader.value(QLatin1String("proxy")).toObject());
     params.presetPath = textOf(converter.value(QLatin1String("preset")));
     params.bitRate = textOf(converter.value(QLatin1String("audio")).toObject().value(QLatin1String("bit_rate")));

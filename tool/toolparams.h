@@ -34,6 +34,10 @@ struct ToolParams
     QString presetPath;
     QString bitRate;      // "320Kb/s", "320K", "Best" or "origin"
     QString lyricLanguage;
+    // Web services asked on the way; empty: not asked. Lyrics are looked up only for pages
+    // without subtitles in lyricLanguage, non-music parts only for the site the service knows.
+    QString lyricsService;      // an LRCLIB service: "https://lrclib.net"
+    QString sponsorBlockService; // a SponsorBlock service: "https://sponsor.ajay.app"
     QString uuid;
     bool addPlaylistIndex = false;
     bool reversePlaylistIndex = false;

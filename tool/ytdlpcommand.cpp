@@ -75,7 +75,8 @@ QStringList downloadArguments(const Context &context)
               << QStringLiteral("--print")
               << QLatin1String("before_dl:") + kInfoTag
                      + QLatin1String("%(.{title,thumbnail,duration,artist,creator,uploader,album,"
-                                     "track,playlist_title,playlist_count,extractor_key,id,thumbnails,ext,acodec,chapters})j")
+                                     "track,playlist_title,playlist_count,extractor_key,id,thumbnails,ext,acodec,"
+                                     "requested_subtitles,chapters})j")
               << QStringLiteral("--write-thumbnail")
               << QStringLiteral("-o") << QLatin1String("thumbnail:") + kCoverName;
     arguments << subtitleArguments(context.lyricLanguage);

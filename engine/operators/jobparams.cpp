@@ -64,6 +64,26 @@ QString readCookieText()
     return boolText(QSettings().value(kDownload_ReadCookie).toBool());
 }
 
+QString serviceUrl(const QString &key, const QString &standard)
+{
+    const QString url = QSettings().value(key).toString().trimmed();
+    return url.isEmpty() ? standard : url;
+}
+
+// The web services the user allowed the tool to ask; the tool asks none that is not named.
+void addServices(QJsonObject &downloader, bool lyrics)
+{
+    QSettings settings;
+    if (lyrics && settings.value(kLyrics_LookupEnabled).toBool()) {
+        downloader.insert(QStringLiteral("lyrics_service"),
+                          serviceUrl(kLyrics_ServiceUrl, kLyrics_ServiceUrl_Standard));
+    }
+    if (settings.value(kSponsorBlock_Enabled).toBool()) {
+        downloader.insert(QStringLiteral("sponsorblock_service"),
+                          serviceUrl(kSponsorBlock_ServiceUrl, kSponsorBlock_ServiceUrl_Standard));
+    }
+}
+
 } // namespace
 
 QJsonObject proxyParams()
@@ -112,12 +132,14 @@ QJsonObject downloadParams(const QString &url, const QMap<QString, QString> &opt
                                  == QLatin1String("Newest first");
         downloader.insert(QStringLiteral("playlist_reverse_index"), boolText(!newestFirst));
     }
-    if (settings.value(kDownload_AutoDownSubtitle).toBool()) {
+    const bool lyrics = settings.value(kDownload_AutoDownSubtitle).toBool();
+    if (lyrics) {
         const QString language = settings.value(kDownload_Subtitle).toString();
         const QString code = subtitleLanguageCode(language);
         qDebug() << "getSubtitleLanguageCode:" << language << "code:" << code;
         downloader.insert(QStringLiteral("lyric"), code);
     }
+    addServices(downloader, lyrics);
     if (settings.value(kProxy_Setting_Enable).toBool())
         downloader.insert(QStringLiteral("proxy"), proxyParams());
 

@@ -1402,6 +1402,26 @@ Updates hier ändern daran nichts.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>Benachrichtigen, wenn Downloads und Umwandlungen im Hintergrund fertig werden</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Synchronisierte Liedtexte von LRCLIB verwenden, wenn die Seite keine hat</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Fragt lrclib.net mit Titel, Interpret und Länge des Liedes nach dem Liedtext. Synchronisierte Liedtexte werden neben dem Lied gespeichert, der Text kommt in seine Tags. Setzt „Liedtexte automatisch herunterladen“ auf der Seite „Download“ voraus.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Nicht-musikalische Teile entfernen (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>Bei Videos, die SponsorBlock kennt, werden die Teile, die seine Nutzer als nicht musikalisch markiert haben, etwa Gerede vor und nach dem Lied, aus dem Ergebnis geschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

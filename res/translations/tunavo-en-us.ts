@@ -1402,6 +1402,26 @@ Updates here do not change it.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>Notify me when downloads and conversions finish in the background</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Use synced lyrics from LRCLIB when the page has none</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyrics&quot; on the Download tab.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Remove non-music parts (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

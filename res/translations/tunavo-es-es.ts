@@ -1402,6 +1402,26 @@ Las actualizaciones de aquí no la cambian.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>Avisarme cuando las descargas y conversiones terminen en segundo plano</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Usar letras sincronizadas de LRCLIB cuando la página no tiene</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Pide la letra a lrclib.net por el título, el artista y la duración de la canción. Las letras sincronizadas se guardan junto a la canción y el texto se añade a sus etiquetas. Requiere «Descargar las letras automáticamente» en la pestaña Descarga.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Quitar las partes que no son música (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>En los vídeos que SponsorBlock conoce, se recortan del resultado las partes que sus usuarios marcaron como no musicales, como la charla antes y después de la canción.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1402,6 +1402,26 @@ Les mises à jour faites ici ne la changent pas.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>M’avertir lorsque des téléchargements ou des conversions se terminent en arrière-plan</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Utiliser les paroles synchronisées de LRCLIB quand la page n’en a pas</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Demande les paroles à lrclib.net d’après le titre, l’artiste et la durée du morceau. Les paroles synchronisées sont enregistrées à côté du morceau et le texte est ajouté à ses balises. Nécessite « Télécharger automatiquement les paroles » dans l’onglet Téléchargement.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Retirer les parties non musicales (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>Pour les vidéos que SponsorBlock connaît, les parties que ses utilisateurs ont marquées comme non musicales, comme les paroles avant et après la chanson, sont coupées du résultat.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

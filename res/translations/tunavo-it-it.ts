@@ -1402,6 +1402,26 @@ Gli aggiornamenti da qui non la cambiano.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>Avvisami quando download e conversioni terminano in background</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Usa i testi sincronizzati di LRCLIB quando la pagina non li ha</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Chiede il testo a lrclib.net in base a titolo, artista e durata del brano. I testi sincronizzati vengono salvati accanto al brano e le parole vengono inserite nei suoi tag. Richiede «Scarica automaticamente i testi» nella scheda Download.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Rimuovi le parti non musicali (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>Per i video che SponsorBlock conosce, le parti che i suoi utenti hanno segnato come non musicali, come le chiacchiere prima e dopo il brano, vengono tagliate dal risultato.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1394,6 +1394,26 @@ Updates here do not change it.</source>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>バックグラウンドでダウンロードや変換が終わったときに通知する</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>ページに歌詞がないときは LRCLIB の同期歌詞を使う</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>曲名・アーティスト・長さで lrclib.net に歌詞を問い合わせます。同期歌詞は曲の横に保存され、歌詞はファイルのタグにも書き込まれます。「ダウンロード」タブの「歌詞を自動でダウンロード」がオンのときに使えます。</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>音楽以外の部分を取り除く (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>SponsorBlock が扱う動画では、曲の前後のトークなど、利用者が音楽ではないと印を付けた部分を結果から切り取ります。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

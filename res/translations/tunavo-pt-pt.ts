@@ -1402,6 +1402,26 @@ As atualizações feitas aqui não a alteram.</translation>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>Avisar quando as transferências e conversões terminarem em segundo plano</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>Usar letras sincronizadas do LRCLIB quando a página não as tem</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>Pede a letra ao lrclib.net pelo título, artista e duração da música. As letras sincronizadas são guardadas ao lado da música e o texto é colocado nas suas etiquetas. Requer «Transferir as letras automaticamente» no separador Transferência.</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>Remover as partes que não são música (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>Nos vídeos que o SponsorBlock conhece, as partes que os seus utilizadores marcaram como não musicais, como a conversa antes e depois da música, são cortadas do resultado.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1394,6 +1394,26 @@ Updates here do not change it.</source>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>在后台完成下载和转换时发出通知</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>页面没有歌词时使用 LRCLIB 的同步歌词</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>按歌曲的标题、艺术家和时长向 lrclib.net 查询歌词。同步歌词保存在歌曲旁边，歌词文字写入文件标签。需要在“下载”选项卡中开启“自动下载歌词”。</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>移除非音乐部分 (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>对于 SponsorBlock 收录的视频，会从结果中剪掉其用户标记为非音乐的部分，例如歌曲前后的谈话。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1394,6 +1394,26 @@ Updates here do not change it.</source>
         <source>Notify me when downloads and conversions finish in the background</source>
         <translation>在背景完成下載和轉換時發出通知</translation>
     </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Use synced lyrics from LRCLIB when the page has none</source>
+        <translation>頁面沒有歌詞時使用 LRCLIB 的同步歌詞</translation>
+    </message>
+    <message>
+        <source>Asks lrclib.net for the lyrics by the song&apos;s title, artist and length. Synced lyrics are saved beside the song and the words are put into its tags. Needs &quot;Auto download lyric&quot; on the Download tab.</source>
+        <translation>依歌曲的標題、演出者與長度向 lrclib.net 查詢歌詞。同步歌詞會存放在歌曲旁邊，歌詞文字會寫入檔案標籤。需要在「下載」分頁中開啟「自動下載歌詞」。</translation>
+    </message>
+    <message>
+        <source>Remove non-music parts (SponsorBlock)</source>
+        <translation>移除非音樂部分 (SponsorBlock)</translation>
+    </message>
+    <message>
+        <source>For videos that SponsorBlock knows, the parts its users marked as not music, such as talk before and after the song, are cut out of the result.</source>
+        <translation>對於 SponsorBlock 收錄的影片，會從結果中剪掉其使用者標記為非音樂的部分，例如歌曲前後的談話。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

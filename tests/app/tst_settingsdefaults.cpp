@@ -43,6 +43,8 @@ QList<Expected> expectedDefaults()
         {kDownload_SplitChapters, kDownload_SplitChapters_Default, QStringLiteral("false")},
         {kAudio_LoudnessTags, kAudio_LoudnessTags_Default, QStringLiteral("false")},
         {kNotify_FinishedWork, kNotify_FinishedWork_Default, QStringLiteral("true")},
+        {kLyrics_LookupEnabled, kLyrics_LookupEnabled_Default, QStringLiteral("false")},
+        {kSponsorBlock_Enabled, kSponsorBlock_Enabled_Default, QStringLiteral("false")},
         {kUpdate_InfoUrl, kUpdate_InfoUrl_Default, QStringLiteral("https://brambleworks.org/tunavo/update.json")},
     };
 }

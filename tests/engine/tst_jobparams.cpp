@@ -163,6 +163,47 @@ private slots:
         }
     }
 
+    void servicesAreNamedOnlyWhenTurnedOn_data()
+    {
+        QTest::addColumn<bool>("lyrics");
+        QTest::addColumn<bool>("lookup");
+        QTest::addColumn<bool>("sponsorBlock");
+        QTest::addColumn<QString>("lyricsUrl");
+        QTest::addColumn<QString>("lyricsService");
+        QTest::addColumn<QString>("sponsorBlockService");
+        QTest::newRow("all off") << true << false << false << QString() << QString() << QString();
+        QTest::newRow("look-up on, standard address")
+            << true << true << false << QString() << QStringLiteral("https://lrclib.net") << QString();
+        QTest::newRow("look-up on, own address")
+            << true << true << false << QStringLiteral("http://127.0.0.1:8080") << QStringLiteral("http://127.0.0.1:8080")
+            << QString();
+        QTest::newRow("look-up on, lyrics off") << false << true << false << QString() << QString() << QString();
+        QTest::newRow("non-music parts on")
+            << false << false << true << QString() << QString() << QStringLiteral("https://sponsor.ajay.app");
+    }
+
+    void servicesAreNamedOnlyWhenTurnedOn()
+    {
+        QFETCH(bool, lyrics);
+        QFETCH(bool, lookup);
+        QFETCH(bool, sponsorBlock);
+        QFETCH(QString, lyricsUrl);
+        QFETCH(QString, lyricsService);
+        QFETCH(QString, sponsorBlockService);
+        QSettings settings;
+        settings.setValue(kDownload_AutoDownSubtitle, lyrics);
+        settings.setValue(kLyrics_LookupEnabled, lookup);
+        settings.setValue(kSponsorBlock_Enabled, sponsorBlock);
+        if (!lyricsUrl.isEmpty())
+            settings.setValue(kLyrics_ServiceUrl, lyricsUrl);
+        const QJsonObject downloader = downloadParams(QStringLiteral("https://x.org"), {}, QStringLiteral("/t"))
+                                           .value(QLatin1String("downloader")).toObject();
+        QCOMPARE(downloader.value(QLatin1String("lyrics_service")).toString(), lyricsService);
+        QCOMPARE(downloader.contains(QLatin1String("lyrics_service")), !lyricsService.isEmpty());
+        QCOMPARE(downloader.value(QLatin1String("sponsorblock_service")).toString(), sponsorBlockService);
+        QCOMPARE(downloader.contains(QLatin1String("sponsorblock_service")), !sponsorBlockService.isEmpty());
+    }
+
     void conversionJob_data()
     {
         QTest::addColumn<QString>("quality");

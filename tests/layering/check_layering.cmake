@@ -4,7 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # pictures (the media probe's still frames) links Qt's picture module; no library links itself
 # back through others; the downloader tool's core knows nothing of the application.
 set(below_ui tunavo_log tunavo_process tunavo_app tunavo_engine tunavo_enginemgr tunavo_convert
-             tunavo_analytics vidoray_core)
+             tunavo_analytics vidoray_lookup vidoray_core)
 set(picture_decoding tunavo_convert)
 set(application_only tunavo_app tunavo_engine tunavo_enginemgr tunavo_convert tunavo_analytics)
 
@@ -26,7 +26,7 @@ foreach(line IN LISTS lines)
             list(APPEND problems "decodes no pictures and links Qt5::Gui")
         endif()
     endif()
-    if(library STREQUAL "vidoray_core")
+    if(library STREQUAL "vidoray_core" OR library STREQUAL "vidoray_lookup")
         foreach(app_library IN LISTS application_only)
             if(app_library IN_LIST linked)
                 list(APPEND problems "is the tool's and links ${app_library}")

@@ -123,6 +123,16 @@ private slots:
         QCOMPARE(ChapterList::fileBaseName(track, count), name);
     }
 
+    // Non-music parts cut out of the recording move the chapters after them.
+    void chaptersFollowTheCuts()
+    {
+        const TimeRanges parts{{5000, 15000}, {95000, 100000}};
+        QStringList starts;
+        for (const Chapter &chapter : ChapterList::withoutParts(chapters({{0, "A"}, {10, "In a part"}, {60, "B"}, {120, "C"}}), parts))
+            starts << QString::number(chapter.start);
+        QCOMPARE(starts, texts({"0", "5", "50", "105"}));
+    }
+
     // yt-dlp's information and ffprobe's report, as they spell their chapters.
     void readsBothReports()
     {

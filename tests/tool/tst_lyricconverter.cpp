@@ -34,6 +34,24 @@ private slots:
         QCOMPARE(LyricConverter::toLrc(subtitles), expected);
     }
 
+    void syncedLyricsKeepOnlyTimedLines_data()
+    {
+        QTest::addColumn<QString>("synced");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("service's lines, CRLF")
+            << "[00:17.12] First\r\n[01:02.5] Second\r\n" << "[ti:Song]\n[00:17.12] First\n[01:02.5] Second\n";
+        QTest::newRow("untimed lines and control characters dropped")
+            << "[ar:Someone]\nfree text\n[00:01.00] A\x1b[31m red\x07\n\n" << "[ti:Song]\n[00:01.00] A[31m red\n";
+        QTest::newRow("nothing timed") << "just words\n" << "";
+    }
+
+    void syncedLyricsKeepOnlyTimedLines()
+    {
+        QFETCH(QString, synced);
+        QFETCH(QString, expected);
+        QCOMPARE(LyricConverter::fromSynced(synced, QStringLiteral("Song")), expected);
+    }
+
     void titleHeadsTheLyrics()
     {
         QCOMPARE(LyricConverter::toLrc("00:00:01.000 --> 00:00:02.000\nHi\n", QStringLiteral("Song")),

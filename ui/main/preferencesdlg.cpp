@@ -96,6 +96,7 @@ PreferencesDlg::PreferencesDlg(QWidget *parent)
     auto *tabs = new QTabWidget(this);
     mTabs = tabs;
     tabs->addTab(buildDownloadTab(), tr("Download"));
+    tabs->addTab(buildMusicTab(), tr("Music"));
     tabs->addTab(buildProxyTab(), tr("Proxy"));
     tabs->addTab(buildConvertTab(), tr("Convert"));
 
@@ -153,14 +154,6 @@ QWidget *PreferencesDlg::buildDownloadTab()
     mAutoLyric->setChecked(settings.value(kDownload_AutoDownSubtitle).toBool());
     mResumeOnStartup = new QCheckBox(tr("Auto resume unfinished tasks on startup"), tab);
     mResumeOnStartup->setChecked(settings.value(kDownload_ResumeOnStartup).toBool());
-    mSplitChapters = new QCheckBox(tr("Split into tracks by chapters"), tab);
-    mSplitChapters->setChecked(settings.value(kDownload_SplitChapters).toBool());
-    mSplitChapters->setToolTip(tr("An album uploaded as one video becomes a folder with one numbered file "
-                                  "per chapter."));
-    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
-    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
-    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
-                                 "can play every song at the same loudness. The audio is not changed."));
     QLayout *cookieRow = buildCookieRow(tab);
     mDownloadDir = new FolderRow(tr("Save downloaded files to:"), tab);
     mDownloadDir->setFolder(settings.value(kLocation_DownloadDir).toString());
@@ -168,18 +161,8 @@ QWidget *PreferencesDlg::buildDownloadTab()
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(limitRow);
     layout->addWidget(group);
-    // What goes into each song beside its audio, side by side: the tab keeps its height.
-    auto *songRow = new QHBoxLayout;
-    songRow->addWidget(mAutoLyric);
-    songRow->addWidget(mLoudnessTags);
-    songRow->addStretch();
-    layout->addLayout(songRow);
-    // How downloads go, side by side for the same reason.
-    auto *taskRow = new QHBoxLayout;
-    taskRow->addWidget(mResumeOnStartup);
-    taskRow->addWidget(mSplitChapters);
-    taskRow->addStretch();
-    layout->addLayout(taskRow);
+    layout->addWidget(mAutoLyric);
+    layout->addWidget(mResumeOnStartup);
     layout->addLayout(cookieRow);
     layout->addWidget(mDownloadDir);
     layout->addStretch();
@@ -213,6 +196,42 @@ QLayout *PreferencesDlg::buildCookieRow(QWidget *tab)
     row->addWidget(mCookieBrowser);
     row->addStretch();
     return row;
+}
+
+// What the songs get beyond the audio as fetched. Each option is off until the user turns it
+// on: the web services are told what is being downloaded, and the others change the result.
+QWidget *PreferencesDlg::buildMusicTab()
+{
+    auto *tab = new QWidget(this);
+    QSettings settings;
+    mLyricsLookup = new QCheckBox(tr("Use synced lyrics from LRCLIB when the page has none"), tab);
+    mLyricsLookup->setToolTip(tr("Asks lrclib.net for the lyrics by the song's title, artist and length. Synced "
+                                 "lyrics are saved beside the song and the words are put into its tags. Needs "
+                                 "\"Auto download lyric\" on the Download tab."));
+    mLyricsLookup->setChecked(settings.value(kLyrics_LookupEnabled).toBool());
+    // Lyrics from the service are lyrics all the same: they follow the lyrics option.
+    mLyricsLookup->setEnabled(mAutoLyric->isChecked());
+    connect(mAutoLyric, &QCheckBox::toggled, mLyricsLookup, &QWidget::setEnabled);
+    mSponsorBlock = new QCheckBox(tr("Remove non-music parts (SponsorBlock)"), tab);
+    mSponsorBlock->setToolTip(tr("For videos that SponsorBlock knows, the parts its users marked as not music, "
+                                 "such as talk before and after the song, are cut out of the result."));
+    mSponsorBlock->setChecked(settings.value(kSponsorBlock_Enabled).toBool());
+    mLoudnessTags = new QCheckBox(tr("Write loudness tags (ReplayGain)"), tab);
+    mLoudnessTags->setChecked(settings.value(kAudio_LoudnessTags).toBool());
+    mLoudnessTags->setToolTip(tr("Downloads and conversions are measured and tagged, so that players "
+                                 "can play every song at the same loudness. The audio is not changed."));
+    mSplitChapters = new QCheckBox(tr("Split into tracks by chapters"), tab);
+    mSplitChapters->setChecked(settings.value(kDownload_SplitChapters).toBool());
+    mSplitChapters->setToolTip(tr("An album uploaded as one video becomes a folder with one numbered file "
+                                  "per chapter."));
+
+    auto *layout = new QVBoxLayout(tab);
+    layout->addWidget(mLyricsLookup);
+    layout->addWidget(mSponsorBlock);
+    layout->addWidget(mLoudnessTags);
+    layout->addWidget(mSplitChapters);
+    layout->addStretch();
+    return tab;
 }
 
 void PreferencesDlg::showCookieOption()
@@ -369,6 +388,8 @@ void PreferencesDlg::onClicked(QAbstractButton *btn)
     selectData(mQuality, factory(kDownload_AudioQuality_Default), mQuality->itemData(0));
     selectData(mLyric, factory(kDownload_Subtitle_Default), QStringLiteral("English"));
     mAutoLyric->setChecked(factory(kDownload_AutoDownSubtitle_Default).toBool());
+    mLyricsLookup->setChecked(factory(kLyrics_LookupEnabled_Default).toBool());
+    mSponsorBlock->setChecked(factory(kSponsorBlock_Enabled_Default).toBool());
     mResumeOnStartup->setChecked(factory(kDownload_ResumeOnStartup_Default).toBool());
     mSplitChapters->setChecked(factory(kDownload_SplitChapters_Default).toBool());
     mLoudnessTags->setChecked(factory(kAudio_LoudnessTags_Default).toBool());
@@ -390,6 +411,8 @@ void PreferencesDlg::accept()
     settings.setValue(kDownload_AudioQuality, mQuality->currentData());
     settings.setValue(kDownload_Subtitle, mLyric->currentData());
     settings.setValue(kDownload_AutoDownSubtitle, mAutoLyric->isChecked());
+    settings.setValue(kLyrics_LookupEnabled, mLyricsLookup->isChecked());
+    settings.setValue(kSponsorBlock_Enabled, mSponsorBlock->isChecked());
     settings.setValue(kDownload_ResumeOnStartup, mResumeOnStartup->isChecked());
     settings.setValue(kDownload_SplitChapters, mSplitChapters->isChecked());
     settings.setValue(kAudio_LoudnessTags, mLoudnessTags->isChecked());

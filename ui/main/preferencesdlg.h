@@ -14,8 +14,9 @@ class QTabWidget;
 class QWidget;
 
 // Edits the preferences: the concurrency limits, the one-click format, quality and lyric
-// language, the download options, the notifications of finished work, the two output folders and the HTTP proxy. Reads the
-// settings when built, writes them all on Apply and pushes the limits to the task manager.
+// language, the download options, what songs get from web services, the notifications of
+// finished work, the two output folders and the HTTP proxy. Reads the settings when built, writes them all on Apply and pushes the
+// limits to the task manager.
 class PreferencesDlg : public QDialog
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected slots:
 private:
     QWidget *buildDownloadTab();
     QLayout *buildCookieRow(QWidget *tab);
+    QWidget *buildMusicTab();
     QWidget *buildProxyTab();
     QWidget *buildConvertTab();
     void fillQuality(bool bitRates);
@@ -54,6 +56,8 @@ private:
     QComboBox *mQuality = nullptr;
     QComboBox *mLyric = nullptr;
     QCheckBox *mAutoLyric = nullptr;
+    QCheckBox *mLyricsLookup = nullptr;
+    QCheckBox *mSponsorBlock = nullptr;
     QCheckBox *mResumeOnStartup = nullptr;
     QCheckBox *mSplitChapters = nullptr;
     QCheckBox *mLoudnessTags = nullptr;

@@ -123,6 +123,32 @@ private slots:
         QCOMPARE(SniffMgr::instance()->maxConvert(), 4);
     }
 
+    void webServicesAreOffUntilTurnedOnAndTheLyricsServiceFollowsLyrics()
+    {
+        PreferencesDlg dialog;
+        auto *lyrics = control<QCheckBox>(&dialog, QStringLiteral("Auto download lyric"));
+        auto *lookup = control<QCheckBox>(&dialog, QStringLiteral("Use synced lyrics from LRCLIB when the page has none"));
+        auto *sponsorBlock = control<QCheckBox>(&dialog, QStringLiteral("Remove non-music parts (SponsorBlock)"));
+        QVERIFY(!lookup->isChecked());
+        QVERIFY(!sponsorBlock->isChecked());
+        QVERIFY(lookup->isEnabled());
+        lyrics->setChecked(false);
+        QVERIFY(!lookup->isEnabled());
+        lyrics->setChecked(true);
+        lookup->setChecked(true);
+        sponsorBlock->setChecked(true);
+        press(dialog, QDialogButtonBox::Apply);
+        QSettings settings;
+        QCOMPARE(settings.value(kLyrics_LookupEnabled).toBool(), true);
+        QCOMPARE(settings.value(kSponsorBlock_Enabled).toBool(), true);
+
+        PreferencesDlg again;
+        QVERIFY(control<QCheckBox>(&again, QStringLiteral("Remove non-music parts (SponsorBlock)"))->isChecked());
+        press(again, QDialogButtonBox::Reset);
+        QVERIFY(!control<QCheckBox>(&again, QStringLiteral("Use synced lyrics from LRCLIB when the page has none"))->isChecked());
+        QVERIFY(!control<QCheckBox>(&again, QStringLiteral("Remove non-music parts (SponsorBlock)"))->isChecked());
+    }
+
     void qualityFollowsTheFormat_data()
     {
         QTest::addColumn<QString>("stored");
