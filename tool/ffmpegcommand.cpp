@@ -63,10 +63,12 @@ QString coverName(const FormatPreset &preset, const EncodeRequest &request)
 // The measuring branch, and the map of the audio that is written. An encoded stream is split
 // after decoding, so the encoder gets the very frames it would get without the measurement; a
 // copied stream is decoded for the measurement alone. framelog=verbose keeps the filter's ten
-// lines a second out of the log; its summary comes at the end either way.
+// lines a second out of the log; its summary comes at the end either way. The peak is the
+// sample peak, as players' clipping guards and other taggers take it: true peak oversamples
+// fourfold and costs more than the loudness itself.
 QStringList loudnessOptions(const EncodeRequest &request)
 {
-    const QLatin1String meter("ebur128=peak=true:framelog=verbose,anullsink");
+    const QLatin1String meter("ebur128=peak=sample:framelog=verbose,anullsink");
     if (!request.measureLoudness)
         return {QStringLiteral("-map"), QStringLiteral("0:a:0")};
     if (request.copyAudio) {

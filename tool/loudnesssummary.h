@@ -8,7 +8,7 @@
 //     Integrated loudness:
 //       I:         -23.0 LUFS
 //     ...
-//     True peak:
+//     Sample peak:
 //       Peak:       -0.1 dBFS
 //
 // FFmpeg 5.1 and 7.1 print it alike, one line per value, with or without the "[info]" level

@@ -114,7 +114,7 @@ private slots:
         QVERIFY2(std::abs(gain - expectedGain(amplitude)) <= 0.1,
                  qPrintable(QStringLiteral("%1 for %2").arg(tags.value(QLatin1String("track_gain")).toString())
                                 .arg(expectedGain(amplitude))));
-        // True peak of a full sine is its amplitude; lossy coding may overshoot a little.
+        // The peak of a full sine is its amplitude; lossy coding may overshoot a little.
         const double peak = tags.value(QLatin1String("track_peak")).toString().toDouble();
         QVERIFY2(std::abs(20 * std::log10(peak / amplitude)) < 0.3, qPrintable(tags.value(QLatin1String("track_peak")).toString()));
         QVERIFY(tags.value(QLatin1String("album_gain")).isNull());

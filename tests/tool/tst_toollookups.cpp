@@ -1,4 +1,5 @@
 #include "tests/common/mediaserver.h"
+#include "tests/common/replaygaintags.h"
 #include "tests/common/testenvironment.h"
 #include "tests/tool/lookupserver.h"
 #include "tests/tool/tooltestsupport.h"
@@ -42,7 +43,7 @@ private:
     }
 
     Result download(const QString &name, const QString &format, const QJsonObject &services,
-                    const QString &subtitles = QString())
+                    const QString &subtitles = QString(), const QJsonObject &converterOptions = QJsonObject())
     {
         const QString folder = mWork.filePath(name);
         QDir().mkpath(folder);
@@ -52,6 +53,10 @@ private:
         for (auto it = services.begin(); it != services.end(); ++it)
             downloader.insert(it.key(), it.value());
         params.insert(QStringLiteral("downloader"), downloader);
+        QJsonObject converter = params.value(QLatin1String("converter")).toObject();
+        for (auto it = converterOptions.begin(); it != converterOptions.end(); ++it)
+            converter.insert(it.key(), it.value());
+        params.insert(QStringLiteral("converter"), converter);
         return run(writeParams(folder, params));
     }
 
@@ -258,6 +263,24 @@ private slots:
         QVERIFY(qAbs(seconds(resultPath(result)) - 7.0) <= 0.1);
         QVERIFY(lrcText(resultPath(result)).contains(QLatin1String("[00:00.50] First line of the night")));
         QCOMPARE(embeddedLyrics(resultPath(result)), QStringLiteral("First line of the night\nSecond line of the night"));
+    }
+
+    void cutsLyricsAndLoudnessTagsTogether()
+    {
+        // The cut and the measurement share one filter graph, and the MP3's lyrics frame outlives
+        // the rewrite that adds the loudness tags.
+        qputenv(qPrintable(kStandInVariable), "dQw4w9WgXcQ");
+        const Result result = download(QStringLiteral("cut-lyrics-loudness"), QStringLiteral("mp3"),
+                                       {{QStringLiteral("sponsorblock_service"), mLookups.url(QStringLiteral("parts"))},
+                                        {QStringLiteral("lyrics_service"), mLookups.url(QStringLiteral("song/7"))}},
+                                       QString(), {{QStringLiteral("loudness_tags"), QStringLiteral("true")}});
+        QCOMPARE(result.exitCode, 0);
+        const QString file = resultPath(result);
+        QVERIFY2(qAbs(seconds(file) - 7.0) <= 0.1, qPrintable(QString::number(seconds(file))));
+        QCOMPARE(embeddedLyrics(file), QStringLiteral("First line of the night\nSecond line of the night"));
+        const QJsonObject tags = readReplayGainTags(file);
+        QVERIFY2(std::isfinite(gainDb(tags.value(QLatin1String("track_gain")))), QJsonDocument(tags).toJson().constData());
+        QVERIFY(result.last(QStringLiteral("finished")).contains(QLatin1String("loudness")));
     }
 
     void withoutServicesNothingIsAsked()
