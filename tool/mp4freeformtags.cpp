@@ -38,9 +38,9 @@ BoxSpan boxAt(const QByteArray &data, qint64 offset, qint64 end)
             return box;
         size = qint64(qFromBigEndian<quint64>(bytes + 8));
         header = 16;
-    } else if (size == 0) {
-        size = end - offset;
     }
+    // A size of 0 ("to the end of the file") is no child's: inside a box it would take in
+    // whatever is appended after it, the new items too.
     if (size < header || offset + size > end)
         return box;
     box.offset = offset;
@@ -61,6 +61,19 @@ QVector<BoxSpan> children(const QByteArray &data, qint64 begin, qint64 end)
         at = box.end();
     }
     return boxes;
+}
+
+// The boxes from begin fill the span to end exactly: nothing in it would be lost or misread.
+bool fills(const QByteArray &data, qint64 begin, qint64 end)
+{
+    qint64 at = begin;
+    while (at < end) {
+        const BoxSpan box = boxAt(data, at, end);
+        if (!box.isValid())
+            return false;
+        at = box.end();
+    }
+    return at == end;
 }
 
 BoxSpan childOf(const QByteArray &data, qint64 begin, qint64 end, const char *type)
@@ -167,6 +180,36 @@ QByteArray newMoov(const QByteArray &moov, const TagList &tags)
     return makeBox("moov", withChild(moov, top.header, top.size, "udta", makeBox("udta", udtaPayload)));
 }
 
+// The boxes the rewrite takes apart and puts together again (moov, udta, meta, ilst, and each
+// track down to its sample tables) hold whole boxes only: a damaged one is left alone.
+bool isWhole(const QByteArray &moov)
+{
+    const BoxSpan top = boxAt(moov, 0, moov.size());
+    if (!top.isValid() || !fills(moov, top.header, top.size))
+        return false;
+    for (const BoxSpan &box : children(moov, top.header, top.size)) {
+        const QVector<const char *> inner = box.type == "trak" ? QVector<const char *>{"mdia", "minf", "stbl"}
+                                            : box.type == "udta" ? QVector<const char *>{"meta", "ilst"}
+                                                                 : QVector<const char *>();
+        if (inner.isEmpty())
+            continue;
+        BoxSpan parent = box;
+        for (const char *type : inner) {
+            qint64 begin = parent.offset + parent.header;
+            if (parent.type == "meta" && moov.mid(int(begin) + 4, 4) != "hdlr")
+                begin += 4; // ISO's meta: a version and flags before its children
+            if (!fills(moov, begin, parent.end()))
+                return false;
+            parent = childOf(moov, begin, parent.end(), type);
+            if (!parent.isValid())
+                break;
+        }
+        if (parent.isValid() && !fills(moov, parent.offset + parent.header, parent.end()))
+            return false;
+    }
+    return true;
+}
+
 // Moves every chunk offset at or past `from` by delta, in place.
 bool shiftChunkOffsets(QByteArray &moov, qint64 from, qint64 delta, QString *error)
 {
@@ -225,16 +268,19 @@ bool readMoov(QFile &file, BoxSpan *span, QByteArray *moov, QString *error)
         const auto *bytes = reinterpret_cast<const uchar *>(header.constData());
         qint64 size = qFromBigEndian<quint32>(bytes);
         qint64 headerSize = 8;
+        const bool toEnd = size == 0;
         if (size == 1 && header.size() == 16) {
             size = qint64(qFromBigEndian<quint64>(bytes + 8));
             headerSize = 16;
-        } else if (size == 0) {
+        } else if (toEnd) {
             size = rest;
         }
         if (size < headerSize || size > rest)
             break;
         if (header.mid(4, 4) == "moov") {
-            if (size > kMaxMoovBytes)
+            // A moov "to the end of the file" would take the boxes after it, media data and
+            // all, as its own, and their chunk offsets would no longer match.
+            if (size > kMaxMoovBytes || toEnd)
                 break;
             span->offset = at;
             span->header = headerSize;
@@ -275,6 +321,10 @@ bool write(const QString &path, const TagList &tags, QString *error)
     QByteArray moov;
     if (!readMoov(file, &span, &moov, error))
         return false;
+    if (!isWhole(moov)) {
+        *error = QStringLiteral("the moov box is damaged");
+        return false;
+    }
     if (span.header != 8) // a 64-bit moov header is rewritten as a 32-bit one
         moov = makeBox("moov", moov.mid(int(span.header)));
     QByteArray rebuilt = newMoov(moov, tags);
