@@ -46,7 +46,7 @@ void sortOne(const QString &raw, const QString &workingFolder, IntakeSorter::Res
                            && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
         url.setHost(QString()); // "localhost" would come back as a network path
         const QString path = local ? url.toLocalFile() : QString();
-        if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || !QDir::isAbsolutePath(path))
             return refuse(QStringLiteral("not a file on this computer"));
         result->paths.append(QDir::cleanPath(path));
         return;
@@ -55,14 +55,16 @@ void sortOne(const QString &raw, const QString &workingFolder, IntakeSorter::Res
         return refuse(kNotAnAddressOrFile);
     if (raw.startsWith(QLatin1Char('-')))
         return refuse(QStringLiteral("unknown option"));
-    // A path keeps its blanks: a file name may begin or end with one.
-    if (QDir::isAbsolutePath(raw)) {
-        result->paths.append(QDir::cleanPath(raw));
+    // A path keeps its blanks: a file name may begin or end with one. Qt takes a name that
+    // begins with a colon for one of the application's own resources; here it is a file's.
+    const QString path = raw.startsWith(QLatin1Char(':')) ? QStringLiteral("./") + raw : raw;
+    if (QDir::isAbsolutePath(path)) {
+        result->paths.append(QDir::cleanPath(path));
         return;
     }
     if (workingFolder.isEmpty())
         return refuse(kNotAnAddressOrFile);
-    result->paths.append(QDir::cleanPath(QDir(workingFolder).absoluteFilePath(raw)));
+    result->paths.append(QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path)));
 }
 
 } // namespace

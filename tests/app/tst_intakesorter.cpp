@@ -52,6 +52,13 @@ private slots:
                                 << "neither a web address nor a local file";
         QTest::newRow("option") << "--verbose" << "/home/me" << none << none << "unknown option";
         QTest::newRow("empty") << "   " << "/home/me" << none << none << none;
+        // Qt reads a name that begins with a colon as one of the application's resources.
+        QTest::newRow("name beginning with a colon") << ":/icons/app.png" << "/home/me" << none
+                                                     << "/home/me/:/icons/app.png" << none;
+        QTest::newRow("name beginning with a colon without a folder")
+            << ":song.mp3" << none << none << none << "neither a web address nor a local file";
+        QTest::newRow("file URI of a resource name") << "file::/icons/app.png" << none << none << none
+                                                     << "not a file on this computer";
     }
 
     void sortsByWhatTheTextSays()
