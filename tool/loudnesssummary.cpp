@@ -8,6 +8,9 @@ namespace {
 
 // ebur128 reports -70 LUFS, its absolute gate, when no block of the input was loud enough.
 constexpr double kAbsoluteGateLufs = -70.0;
+// Far beyond any level a file holds: a larger figure is no measurement (and 10^(figure/20)
+// would be no number).
+constexpr double kMaxLevelDb = 1000.0;
 
 // "-23.0", "-inf" or "inf" as FFmpeg prints them; false for anything else.
 bool readNumber(const QString &text, double *value)
@@ -18,7 +21,7 @@ bool readNumber(const QString &text, double *value)
     }
     bool ok = false;
     *value = text.toDouble(&ok);
-    return ok && std::isfinite(*value);
+    return ok && std::abs(*value) <= kMaxLevelDb;
 }
 
 } // namespace

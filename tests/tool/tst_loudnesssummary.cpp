@@ -45,6 +45,10 @@ private slots:
                                                    << false << -70.0 << -qInf();
         QTest::newRow("values before the summary are not its own")
             << QByteArray("[info]     I: -3.0 LUFS\n[info]     Peak: -1.0 dBFS\n") << false << 0.0 << 0.0;
+        QTest::newRow("figures beyond any level are none") << QByteArray("[Parsed_ebur128_0 @ 0x1] Summary:\n"
+                                                                         "    I: -20.0 LUFS\n    Peak: 1e308 dBFS\n"
+                                                                         "    Peak: inf dBFS\n    Peak: nan dBFS\n")
+                                                           << false << -20.0 << 0.0;
         QTest::newRow("no peak, no summary") << QByteArray("[Parsed_ebur128_0 @ 0x1] Summary:\n    I: -20.0 LUFS\n")
                                              << false << -20.0 << 0.0;
     }
