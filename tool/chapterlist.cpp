@@ -13,6 +13,10 @@ namespace ChapterList {
 
 namespace {
 
+// Longer than any recording: a chapter that starts further from 0 is no chapter of this one
+// (and its time in milliseconds would be no number).
+constexpr double kMaxSeconds = 7 * 24 * 3600;
+
 // A JSON number or a number as text ("12.500000", as ffprobe writes it); NaN otherwise.
 double secondsOf(const QJsonValue &value)
 {
@@ -46,7 +50,7 @@ QVector<Chapter> chaptersOf(const QJsonArray &list, const char *startKey, bool t
         chapter.start = secondsOf(object.value(QLatin1String(startKey)));
         const QJsonObject holder = titleInTags ? object.value(QLatin1String("tags")).toObject() : object;
         chapter.title = holder.value(QLatin1String("title")).toString();
-        if (std::isfinite(chapter.start))
+        if (std::abs(chapter.start) <= kMaxSeconds)
             chapters.append(chapter);
     }
     return chapters;

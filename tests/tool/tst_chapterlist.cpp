@@ -152,6 +152,21 @@ private slots:
         QCOMPARE(fromProbe.at(1).title, QString());
         QVERIFY(ChapterList::fromInfo(QJsonObject()).isEmpty());
     }
+
+    // Starts no recording has, nor a number once in milliseconds, are no chapters.
+    void leavesOutStartsBeyondAnyRecording()
+    {
+        const QJsonObject info = QJsonDocument::fromJson(R"({"chapters": [
+            {"start_time": 0, "title": "One"}, {"start_time": 1e308, "title": "Far"},
+            {"start_time": -1e308, "title": "Before"}, {"start_time": 604800, "title": "A week in"}]})").object();
+        const QJsonObject probe = QJsonDocument::fromJson(R"({"chapters": [
+            {"start_time": "0.000000"}, {"start_time": "1e300"}, {"start_time": "nan"}, {"start_time": "inf"}]})").object();
+        QStringList titles;
+        for (const Chapter &chapter : ChapterList::fromInfo(info))
+            titles << chapter.title;
+        QCOMPARE(titles, texts({"One", "A week in"}));
+        QCOMPARE(ChapterList::fromProbe(probe).size(), 1);
+    }
 };
 
 TUNAVO_TEST_MAIN_CORE(TestChapterList)
