@@ -41,7 +41,7 @@ BoxSpan boxAt(const QByteArray &data, qint64 offset, qint64 end)
     }
     // A size of 0 ("to the end of the file") is no child's: inside a box it would take in
     // whatever is appended after it, the new items too.
-    if (size < header || offset + size > end)
+    if (size < header || size > end - offset)
         return box;
     box.offset = offset;
     box.header = header;

@@ -90,6 +90,11 @@ private slots:
         QByteArray tooLong = good;
         qToBigEndian<quint32>(0x7fffffff, reinterpret_cast<uchar *>(tooLong.data()) + hdlr);
         QTest::newRow("box in the meta longer than it") << tooLong;
+        QByteArray huge = good;
+        const int udta = boxOffset(good, "udta");
+        qToBigEndian<quint32>(1, reinterpret_cast<uchar *>(huge.data()) + udta);
+        huge.insert(udta + 8, QByteArray::fromHex("7fffffffffffffff"));
+        QTest::newRow("64-bit size no file has") << huge;
         QTest::newRow("file ends inside the moov") << good.left(moov + 200);
         QTest::newRow("no MP4 at all") << QByteArray("not a media file");
     }
