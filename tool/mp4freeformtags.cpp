@@ -229,10 +229,11 @@ bool shiftChunkOffsets(QByteArray &moov, qint64 from, qint64 delta, QString *err
             const bool wide = table.type == "co64";
             if (!wide && table.type != "stco")
                 continue;
+            // Version and flags, then the count: a table too short to hold them is damaged.
             auto *bytes = reinterpret_cast<uchar *>(moov.data()) + table.offset + table.header + 4;
-            const qint64 count = qFromBigEndian<quint32>(bytes);
+            const qint64 count = table.size >= table.header + 8 ? qFromBigEndian<quint32>(bytes) : -1;
             const int width = wide ? 8 : 4;
-            if (table.header + 8 + count * width > table.size) {
+            if (count < 0 || table.header + 8 + count * width > table.size) {
                 *error = QStringLiteral("a chunk offset table is damaged");
                 return false;
             }

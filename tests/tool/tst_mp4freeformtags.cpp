@@ -95,6 +95,13 @@ private slots:
         qToBigEndian<quint32>(1, reinterpret_cast<uchar *>(huge.data()) + udta);
         huge.insert(udta + 8, QByteArray::fromHex("7fffffffffffffff"));
         QTest::newRow("64-bit size no file has") << huge;
+        // A chunk offset table without room for its count, the moov's last box.
+        QTest::newRow("chunk offset table too short") << QByteArray::fromHex(
+            "00000010667479704d34412000000200"
+            "000000386d6f6f760000000875647461"
+            "000000287472616b000000206d646961"
+            "000000186d696e66000000107374626c"
+            "000000087374636f000000186d64617478787878787878787878787878787878");
         QTest::newRow("file ends inside the moov") << good.left(moov + 200);
         QTest::newRow("no MP4 at all") << QByteArray("not a media file");
     }
