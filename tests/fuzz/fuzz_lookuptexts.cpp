@@ -19,6 +19,13 @@ bool isSimplified(const QString &text)
     return text == text.simplified();
 }
 
+// The value as sent. Qt's own decoding turns noncharacters such as U+FDD3 into U+FFFD, although
+// the request carries them intact, so the bytes are decoded here instead.
+QString sentValue(const QUrlQuery &items, const QString &key)
+{
+    return QUrl::fromPercentEncoding(items.queryItemValue(key, QUrl::FullyEncoded).toLatin1());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -39,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_ASSERT(lyricsUrl.isValid() && lyricsUrl.host() == lyricsService.host());
     FUZZ_ASSERT(lyricsUrl.path() == QLatin1String("/api/get") && lyricsUrl.fragment().isNull());
     const QUrlQuery items(lyricsUrl);
-    FUZZ_ASSERT(items.queryItemValue(QStringLiteral("track_name"), QUrl::FullyDecoded) == query.track);
-    FUZZ_ASSERT(items.queryItemValue(QStringLiteral("artist_name"), QUrl::FullyDecoded) == query.artist);
+    FUZZ_ASSERT(sentValue(items, QStringLiteral("track_name")) == query.track);
+    FUZZ_ASSERT(sentValue(items, QStringLiteral("artist_name")) == query.artist);
 
     const QUrl segmentService(QStringLiteral("https://sponsor.example/"));
     const QUrl segmentUrl = SegmentLookup::requestUrl(segmentService, id.isEmpty() ? lines.value(0) : id);
