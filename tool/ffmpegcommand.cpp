@@ -147,7 +147,8 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
 
 qint64 durationFromLog(const QByteArray &line)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(?:\\[\\w+\\])?\\s*Duration: (\\d+):(\\d{2}):(\\d{2})\\.(\\d{2})"));
+    // Hours of at most six digits: a longer figure is no media length and would overflow.
+    static const QRegularExpression pattern(QStringLiteral("^(?:\\[\\w+\\])?\\s*Duration: (\\d{1,6}):(\\d{2}):(\\d{2})\\.(\\d{2})"));
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(line));
     if (!match.hasMatch())
         return -1;

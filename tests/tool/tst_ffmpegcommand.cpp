@@ -172,6 +172,8 @@ private slots:
     {
         QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: 00:04:00.52, start: 0.000000, bitrate: 128 kb/s"), qint64(240520));
         QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: N/A, bitrate: N/A"), qint64(-1));
+        QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: 999999:59:59.99, start: 0.000000"), qint64(3599999999990));
+        QCOMPARE(FfmpegCommand::durationFromLog("[info]   Duration: 009223372036854775807:00:00.00"), qint64(-1));
         qint64 outTime = 0;
         bool atEnd = false;
         QVERIFY(FfmpegCommand::parseProgressLine("out_time_us=1500000", &outTime, &atEnd));
