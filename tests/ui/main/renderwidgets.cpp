@@ -243,10 +243,13 @@ void renderDialogs(const QString &suffix)
         save(&dialog, QStringLiteral("deleteconfirm") + suffix);
     }
     {
-        // The Convert tab, with the notification choice that covers downloads too.
+        // Every tab, each in its own picture.
         PreferencesDlg dialog;
-        dialog.findChild<QTabWidget *>()->setCurrentIndex(2);
-        save(&dialog, QStringLiteral("preferences_convert") + suffix);
+        auto *tabs = dialog.findChild<QTabWidget *>();
+        for (int index = 0; index < tabs->count(); ++index) {
+            tabs->setCurrentIndex(index);
+            save(&dialog, QStringLiteral("preferences_tab%1").arg(index + 1) + suffix);
+        }
     }
 }
 
