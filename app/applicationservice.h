@@ -6,7 +6,7 @@
 class DesktopApplicationAdaptor;
 
 // The running instance on the session bus: owns the application's well-known name and exports
-// its org.freedesktop.Application object at the path the Desktop Entry specification derives
+// its org.freedesktop.Application object at the path desktops derive
 // from that name. Without a session bus the application runs as before, only unreachable.
 class ApplicationService : public QObject
 {
