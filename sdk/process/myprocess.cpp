@@ -115,6 +115,11 @@ qint64 MyProcess::write(const QByteArray &data)
     return mProcess->write(data);
 }
 
+qint64 MyProcess::pendingInput() const
+{
+    return mProcess->pendingInput();
+}
+
 void MyProcess::closeWriteChannel()
 {
     mProcess->closeWriteChannel();

@@ -63,6 +63,8 @@ public:
     // Standard input: what the program reads instead of taking it from its command line.
     qint64 write(const QByteArray &data);
     void closeWriteChannel();
+    // What was written and the program has not taken yet.
+    qint64 pendingInput() const;
 
 signals:
     void started();

@@ -53,6 +53,8 @@ public:
     // that was written has gone.
     qint64 write(const QByteArray &data);
     void closeWriteChannel();
+    // What was written and the program has not taken yet.
+    qint64 pendingInput() const { return mToWrite.size(); }
 
     void terminate();
     void kill();
