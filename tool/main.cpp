@@ -62,12 +62,7 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<Job> job = makeJob(params);
     bool stopping = false;
-    QObject::connect(job.get(), &Job::ended, &app, [&stopping](int exitCode) {
-        // After a stop, whatever a child left behind goes with the group.
-        if (stopping)
-            ProcessControl::endOwnGroup();
-        QCoreApplication::exit(exitCode);
-    });
+    QObject::connect(job.get(), &Job::ended, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
     ProcessControl::watchForStop([&stopping, &job] {
         if (stopping)
             return;
@@ -81,6 +76,10 @@ int main(int argc, char *argv[])
     });
     QTimer::singleShot(0, job.get(), &Job::start);
     const int exitCode = app.exec();
+    // The job's private files go first; after a stop, whatever a child left behind then goes
+    // with the group.
     job.reset();
+    if (stopping)
+        ProcessControl::endOwnGroup();
     return exitCode;
 }
