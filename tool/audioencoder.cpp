@@ -118,6 +118,30 @@ void AudioEncoder::setProgressSpan(double from, double to)
     mProgressTo = to;
 }
 
+void AudioEncoder::holdProgress(bool hold)
+{
+    mProgressHeld = hold;
+    if (!hold && isRunning())
+        reportProgress(true);
+}
+
+void AudioEncoder::writeInput(const QByteArray &data)
+{
+    if (mProcess)
+        mProcess->write(data);
+}
+
+void AudioEncoder::closeInput()
+{
+    if (mProcess)
+        mProcess->closeWriteChannel();
+}
+
+qint64 AudioEncoder::inputBacklog() const
+{
+    return mProcess ? mProcess->pendingInput() : 0;
+}
+
 bool AudioEncoder::isRunning() const
 {
     return mProcess && mProcess->isRunning();
@@ -145,6 +169,8 @@ void AudioEncoder::onErrorLine(const QByteArray &line)
 
 void AudioEncoder::reportProgress(bool force)
 {
+    if (mProgressHeld)
+        return;
     if (!force && mSinceReport.isValid() && mSinceReport.elapsed() < kReportIntervalMs)
         return;
     mSinceReport.start();

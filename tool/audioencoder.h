@@ -23,12 +23,22 @@ public:
     bool isRunning() const;
     // The part of the job's progress this run covers: an album's runs share one bar.
     void setProgressSpan(double from, double to);
+    // Keeps the "converting" lines back while FFmpeg reads media that still downloads: the row
+    // shows the download meanwhile. Letting go reports at once.
+    void holdProgress(bool hold);
+
+    // Standard input, for a run that reads its media from it.
+    void writeInput(const QByteArray &data);
+    void closeInput();
+    qint64 inputBacklog() const;
 
     // Why a result FFmpeg reported as made is not the source's audio: nothing written, or
     // less than half of a source longer than a couple of seconds (sourceMs 0: unknown). Empty
     // when the result stands; FFmpeg's last complaint is added to the reason.
     // What the ebur128 filter of a measuring run reported, once the run has ended.
     const LoudnessSummary &loudness() const { return mLoudness; }
+    // How much of the result FFmpeg has written so far.
+    qint64 writtenMs() const { return mOutTimeMs; }
 
     static QString incompleteResult(qint64 sourceMs, qint64 writtenMs, const QString &complaint);
 
@@ -57,5 +67,6 @@ private:
     QElapsedTimer mSinceReport;
     double mProgressFrom = 0;
     double mProgressTo = 1;
+    bool mProgressHeld = false;
     LoudnessSummary mLoudness;
 };

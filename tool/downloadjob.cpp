@@ -14,6 +14,7 @@
 #include "tool/resultfile.h"
 #include "tool/safefilename.h"
 #include "tool/stallwatch.h"
+#include "tool/streamingencode.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
 #include "tool/tracklookups.h"
@@ -39,6 +40,9 @@ const QLatin1String kEncodedName("audio.part");
 // it when the tracks are copied, less when each is encoded from the lossless master.
 constexpr double kCopiedAlbumEncodeShare = 0.9;
 constexpr double kEncodedAlbumEncodeShare = 0.3;
+// Above this size a broken transfer is better resumed from the partial file than started over,
+// which encoding while downloading would need.
+constexpr qint64 kMaxStreamedBytes = 50 * 1024 * 1024;
 
 QString firstText(const QJsonObject &info, std::initializer_list<const char *> keys)
 {
@@ -97,6 +101,8 @@ void DownloadJob::start()
                                                        YtDlpCommand::kCoverName + QLatin1String(".*"),
                                                        YtDlpCommand::kSubtitleName + QLatin1String(".*"),
                                                        QStringLiteral(".cover.*")});
+
+    mResumesPart = QFileInfo(jobFile(YtDlpCommand::kMediaName + QLatin1String(".part"))).size() > 0;
 
     YtDlpCommand::Context context;
     context.url = PlaylistUrl::withoutToolItems(mParams.url);
@@ -159,6 +165,10 @@ bool DownloadJob::interruptChildren()
     }
     if (mEncoder && mEncoder->isRunning()) {
         mEncoder->interrupt();
+        any = true;
+    }
+    if (mStreaming && mStreaming->isRunning()) {
+        mStreaming->interrupt();
         any = true;
     }
     if (mSplitter && mSplitter->isRunning()) {
@@ -228,7 +238,7 @@ void DownloadJob::prepareCover()
 {
     const QString fetched = fetchedCover();
     if (fetched.isEmpty())
-        return writeSniff();
+        return onCoverSettled();
     const QString suffix = QFileInfo(fetched).suffix().toLower();
     // The site named the picture; the cover's name and type are ours. A copy, because yt-dlp
     // still moves its own file when the download ends.
@@ -237,22 +247,22 @@ void DownloadJob::prepareCover()
         QFile::remove(mCoverPath);
         if (!QFile::copy(fetched, mCoverPath))
             mCoverPath.clear();
-        return writeSniff();
+        return onCoverSettled();
     }
     const QString source = jobFile(QStringLiteral(".cover.source"));
     QFile::remove(source);
     if (!QFile::copy(fetched, source))
-        return writeSniff();
+        return onCoverSettled();
     const QString converted = privateFile(QStringLiteral("cover.jpg"));
     if (converted.isEmpty())
-        return writeSniff();
+        return onCoverSettled();
     mCoverProcess = new ChildProcess(this);
     connect(mCoverProcess, &ChildProcess::ended, this, [this, source, converted](int exitCode) {
         QFile::remove(source);
         QFile::remove(mCoverPath);
         if (exitCode != 0 || !QFile::rename(converted, mCoverPath))
             mCoverPath.clear();
-        writeSniff();
+        onCoverSettled();
         if (isStopping())
             return fail(Stopped, QString());
         maybeEncode();
@@ -271,6 +281,73 @@ QStringList DownloadJob::companionExtensions() const
 {
     // The lyrics take the result's name, so that name must be free for them as well.
     return mParams.lyricLanguage.isEmpty() ? QStringList() : QStringList{QStringLiteral("lrc")};
+}
+
+void DownloadJob::onCoverSettled()
+{
+    mCoverSettled = true;
+    writeSniff();
+    maybeStream();
+}
+
+QString DownloadJob::reasonToEncodeAfter() const
+{
+    // The benchmarks time the job both ways.
+    if (qEnvironmentVariableIsSet("TUNAVO_ENCODE_AFTER_DOWNLOAD"))
+        return QStringLiteral("asked to by TUNAVO_ENCODE_AFTER_DOWNLOAD");
+    if (mResumesPart)
+        return QStringLiteral("a partial download is resumed");
+    if (mMediaBytes > kMaxStreamedBytes)
+        return QStringLiteral("the media is larger than %1 MB").arg(kMaxStreamedBytes / (1024 * 1024));
+    if (mParams.splitChapters)
+        return QStringLiteral("the media may be cut into tracks");
+    // Whether the stream is copied, or at what rate it is encoded, is known only from the file.
+    if (needsProbe())
+        return QStringLiteral("the media's codec decides how it is made");
+    if (mLookups->mayCut())
+        return QStringLiteral("non-music parts may be cut out");
+    // Lyrics that FFmpeg writes into the file must be known when it starts; an MP3's go in after.
+    if (mParams.saveTags && FfmpegCommand::writesLyricsTag(mPreset) && mLookups->isBusy())
+        return QStringLiteral("the lyrics are still looked up");
+    return QString();
+}
+
+void DownloadJob::maybeStream()
+{
+    // Decided once, when the page is known, its cover is ready and the media starts to arrive.
+    if (mStreamDecided || mInfo.isEmpty() || !mCoverSettled || !mMediaSeen || isStopping())
+        return;
+    mStreamDecided = true;
+    const QString reason = reasonToEncodeAfter();
+    if (!reason.isEmpty()) {
+        ToolLog::write(QStringLiteral("encoding after the download: ") + reason);
+        return;
+    }
+    EncodeRequest request = taggedRequest();
+    if (request.output.isEmpty())
+        return;
+    mKbps = mPreset.bitRateKbps(mParams.bitRate, 0);
+    request.kbps = mPreset.isLossless() ? 0 : mKbps;
+    request.measureLoudness = mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container());
+    mStreaming = new StreamingEncode(mFfmpeg, jobFile(YtDlpCommand::kMediaName + QLatin1String(".part")), this);
+    connect(mStreaming, &StreamingEncode::ended, this, &DownloadJob::onStreamEnded);
+    mStreaming->start(FfmpegCommand::encodeArguments(mPreset, request), sourceMs(),
+                      FfmpegCommand::workingDirectory(mPreset, request));
+}
+
+void DownloadJob::onStreamEnded(bool ok, qint64 durationMs, const QString &why)
+{
+    if (isStopping())
+        return fail(Stopped, QString());
+    if (!ok) {
+        ToolLog::write(QStringLiteral("encoding while downloading given up: ") + why);
+        mStreaming->deleteLater();
+        mStreaming = nullptr;
+        // The finished download is encoded as a whole instead.
+        return maybeEncode();
+    }
+    mEncoder = mStreaming->encoder();
+    onEncoded(true, durationMs, QString());
 }
 
 void DownloadJob::writeSniff()
@@ -303,6 +380,11 @@ void DownloadJob::onProgress(const YtDlpProgress &progress)
         return;
     const bool last = progress.status == QLatin1String("finished");
     mFetchedBytes = qMax(mFetchedBytes, progress.downloaded);
+    if (!mMediaSeen && !last) {
+        mMediaSeen = true;
+        mMediaBytes = progress.total > 0 ? progress.total : -1;
+        maybeStream();
+    }
     const QJsonObject msg{{QStringLiteral("progress"), last ? 1.0 : progress.fraction()},
                           {QStringLiteral("speed"), YtDlpOutput::speedText(progress.speed)},
                           {QStringLiteral("filesize"), last ? progress.downloaded : progress.total},
@@ -369,7 +451,9 @@ void DownloadJob::onFetched(int exitCode)
 
 void DownloadJob::maybeEncode()
 {
-    if (!mMediaComplete || mEncoder || mProbe || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
+    if (mStreaming && mMediaComplete && !isStopping())
+        return mStreaming->inputComplete(jobFile(YtDlpCommand::kMediaName));
+    if (!mMediaComplete || mStreaming || mEncoder || mProbe || isStopping() || (mCoverProcess && mCoverProcess->isRunning()))
         return;
     probeMedia();
 }
@@ -420,6 +504,12 @@ void DownloadJob::encodeAfterLookups()
 
 void DownloadJob::onLookupsSettled()
 {
+    if (mAwaitingLyrics) {
+        mAwaitingLyrics = false;
+        if (isStopping())
+            return fail(Stopped, QString());
+        return finishEncoding();
+    }
     if (!mAwaitingLookups)
         return;
     mAwaitingLookups = false;
@@ -435,15 +525,35 @@ qint64 DownloadJob::sourceMs() const
     return mSource.durationMs > 0 ? mSource.durationMs : qMax<qint64>(0, duration * 1000);
 }
 
+EncodeRequest DownloadJob::taggedRequest()
+{
+    EncodeRequest request;
+    request.fetchedInput = true;
+    request.output = privateFile(kEncodedName);
+    if (mParams.saveTags) {
+        if (JobFiles::isPlainFile(mCoverPath))
+            request.cover = mCoverPath;
+        const QString track = mPosition.isSet()
+            ? QStringLiteral("%1/%2").arg(mPosition.index).arg(qMax(mPosition.count, mPosition.index))
+            : firstText(mInfo, {"track"});
+        request.tags = {{QStringLiteral("title"), title()},
+                        {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
+                        {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
+                        {QStringLiteral("track"), track}};
+        // An MP3's lyrics go into its tag once FFmpeg made it (finishEncoding).
+        if (mPreset.container() != QLatin1String("mp3"))
+            request.lyrics = mLookups->lyrics().plain;
+    }
+    return request;
+}
+
 void DownloadJob::encode()
 {
     // A link is never converted: it would put another file into the result.
     if (!JobFiles::isPlainFile(jobFile(YtDlpCommand::kMediaName)))
         return fail(FetchFailed, QStringLiteral("The fetched media is not a regular file."));
-    EncodeRequest request;
+    EncodeRequest request = taggedRequest();
     request.input = jobFile(YtDlpCommand::kMediaName);
-    request.fetchedInput = true;
-    request.output = privateFile(kEncodedName);
     if (request.output.isEmpty())
         return fail(ConvertFailed, QStringLiteral("The job's folder cannot be written: ") + mParams.savePath);
     // Cutting parts out needs the audio decoded: a copied stream cannot be cut to the sample.
@@ -464,22 +574,6 @@ void DownloadJob::encode()
     request.kbps = mMasterPreset.isLossless() ? 0 : mKbps;
     // The tracks of an album are cut by copying, never decoded again: they get no loudness tags.
     request.measureLoudness = mParams.loudnessTags && mTracks.isEmpty() && ReplayGainWriter::canTag(mPreset.container());
-    if (mParams.saveTags) {
-        if (JobFiles::isPlainFile(mCoverPath))
-            request.cover = mCoverPath;
-        const QString track = mPosition.isSet()
-            ? QStringLiteral("%1/%2").arg(mPosition.index).arg(qMax(mPosition.count, mPosition.index))
-            : firstText(mInfo, {"track"});
-        request.tags = {{QStringLiteral("title"), title()},
-                        {QStringLiteral("artist"), firstText(mInfo, {"artist", "creator", "uploader"})},
-                        {QStringLiteral("album"), mPosition.isSet() ? mPosition.name : firstText(mInfo, {"album"})},
-                        {QStringLiteral("track"), track}};
-        const QString plain = mLookups->lyrics().plain;
-        if (mPreset.container() == QLatin1String("mp3"))
-            mMp3Lyrics = plain;
-        else
-            request.lyrics = plain;
-    }
     if (!mTracks.isEmpty()) {
         // The tracks carry the tags and the cover; the master is only cut.
         mAlbumCover = request.cover;
@@ -493,7 +587,6 @@ void DownloadJob::encode()
         request.tags.clear();
         // The whole recording's lyrics fit none of its tracks.
         request.lyrics.clear();
-        mMp3Lyrics.clear();
     }
     mEncoder = new AudioEncoder(mFfmpeg, this);
     connect(mEncoder, &AudioEncoder::ended, this, &DownloadJob::onEncoded);
@@ -605,8 +698,15 @@ void DownloadJob::tagLoudness()
 
 void DownloadJob::finishEncoding()
 {
+    // Encoded while it downloaded, the song may be ready before the lyrics look-up has answered.
+    if (mLookups->isBusy()) {
+        mAwaitingLyrics = true;
+        return;
+    }
     // The MP3 lyrics frame goes in last: FFmpeg's remux for the loudness tags would turn it into
     // a frame players do not show.
+    if (mParams.saveTags && mPreset.container() == QLatin1String("mp3"))
+        mMp3Lyrics = mLookups->lyrics().plain;
     mEncodeDone = true;
     embedMp3Lyrics();
     maybeFinish();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tool/chapterlist.h"
+#include "tool/ffmpegcommand.h"
 #include "tool/lookup/timerange.h"
 #include "tool/formatpreset.h"
 #include "tool/job.h"
@@ -21,6 +22,7 @@ class ChildProcess;
 class ReplayGainWriter;
 class QTimer;
 class StallWatch;
+class StreamingEncode;
 class TrackLookups;
 
 // A page to a tagged audio file: one yt-dlp run fetches the media, its cover and its
@@ -52,12 +54,17 @@ private:
     QString fetchedCover() const;
     void prepareCover();
     void writeSniff();
+    void onCoverSettled();
+    QString reasonToEncodeAfter() const;
+    void maybeStream();
+    void onStreamEnded(bool ok, qint64 durationMs, const QString &why);
     void maybeEncode();
     bool needsProbe() const;
     void probeMedia();
     void encodeAfterLookups();
     void onLookupsSettled();
     qint64 sourceMs() const;
+    EncodeRequest taggedRequest();
     void encode();
     void embedMp3Lyrics();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
@@ -86,6 +93,14 @@ private:
     QByteArray mProbeOutput;
     bool mProbed = false;
     AudioEncoder *mEncoder = nullptr;
+    // Encoding while the media downloads, where it can (see maybeStream).
+    StreamingEncode *mStreaming = nullptr;
+    bool mStreamDecided = false;
+    bool mResumesPart = false; // a partial download was there when the job started
+    bool mCoverSettled = false;
+    bool mMediaSeen = false;   // yt-dlp reported the media's download
+    qint64 mMediaBytes = -1;   // its size as yt-dlp knows it; -1: unknown
+    bool mAwaitingLyrics = false;
     AlbumSplitter *mSplitter = nullptr;
     QVector<AlbumTrack> mTracks; // empty: one file
     FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut

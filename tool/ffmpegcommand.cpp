@@ -97,7 +97,7 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
                           QStringLiteral("-progress"), QStringLiteral("pipe:1"),
                           QStringLiteral("-stats_period"), QStringLiteral("0.5")};
     arguments << inputOptions(request.fetchedInput ? Input::FetchedMedia : Input::LocalMedia)
-              << QStringLiteral("-i") << filePath(request.input);
+              << QStringLiteral("-i") << (request.input.isEmpty() ? QStringLiteral("pipe:0") : filePath(request.input));
     const bool pictureFile = !request.cover.isEmpty() && preset.canEmbedCover();
     const QString separateCover = coverName(preset, request);
     const bool ownCover = !pictureFile && request.inputCoverStream >= 0 && preset.canEmbedCover();

@@ -11,7 +11,7 @@
 // The one FFmpeg run that turns fetched or local media into the chosen format.
 struct EncodeRequest
 {
-    QString input;
+    QString input;            // empty: the media comes through standard input
     bool fetchedInput = false; // the input came from a page: plain media only
     QString cover;            // a picture to embed, or empty; FFmpeg runs in its folder
     int inputCoverStream = -1; // or the input's own cover picture: its stream index

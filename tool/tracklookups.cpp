@@ -127,6 +127,11 @@ bool TrackLookups::isBusy() const
         || (mLyricsLookup && mLyricsLookup->isRunning());
 }
 
+bool TrackLookups::mayCut() const
+{
+    return !mCuts.isEmpty() || (mSegmentLookup && mSegmentLookup->isRunning());
+}
+
 void TrackLookups::abort()
 {
     mLyricsWaiting = false;

@@ -36,6 +36,8 @@ public:
 
     // Whether a look-up runs or waits.
     bool isBusy() const;
+    // Whether parts may still be cut out: they were found, or are still being asked for.
+    bool mayCut() const;
     // The marked non-music parts, as the service gave them.
     TimeRanges cuts() const { return mCuts; }
     FoundLyrics lyrics() const { return mLyrics; }

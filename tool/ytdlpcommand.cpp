@@ -66,6 +66,10 @@ QStringList downloadArguments(const Context &context)
     arguments << QStringLiteral("-f") << QStringLiteral("bestaudio/best")
               << QStringLiteral("-o") << kMediaName
               << QStringLiteral("--continue") << QStringLiteral("--no-mtime")
+              // yt-dlp writes in blocks that grow with the speed, to megabytes, which leave the
+              // partial file a second behind what arrived; FFmpeg encoding while it downloads
+              // follows closely behind fixed 64 KB blocks.
+              << QStringLiteral("--buffer-size") << QStringLiteral("64K") << QStringLiteral("--no-resize-buffer")
               << QStringLiteral("--fixup") << QStringLiteral("never")
               << QStringLiteral("--no-simulate") << QStringLiteral("--progress") << QStringLiteral("--newline")
               << QStringLiteral("--progress-template")

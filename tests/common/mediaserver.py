@@ -19,6 +19,11 @@ Routes:
                  &trickle=S                         ...sent one byte every S seconds
                  &refuse=N                          ...answered with 429 Too Many Requests
                                                     the first N times it is asked for
+                 &faststart=1                       ...an MP4 or M4A with its index (moov) first,
+                                                    as files made for the web are
+                 &break_after=B                     ...whose first answer ends after B bytes
+                                                    (the connection closes mid-body)
+                 &ranges=0                          ...answered whole whatever Range asks
                  &chapters=N&titles=A|B|...         ...with N chapters of equal length, their
                                                     titles from "titles" ("Part K" when
                                                     missing, an empty one stays empty)
@@ -26,7 +31,9 @@ Routes:
   /subs/LANG.vtt                                    WebVTT subtitles
   /page/NAME.html?seconds=S&title=T&kind=video|audio&subs=LANG&title_repeat=N
                                                     a page with one <video> or <audio>
-                                                    (title_repeat: the title N times over)
+                                                    (title_repeat: the title N times over;
+                                                    faststart, break_after, ranges and
+                                                    stall_after go on to its media)
   /album/NAME.html?seconds=S&chapters=N&titles=A|B&ext=m4a|mp3&in=page|file&artist=X&kind=K
                                                     a page whose schema.org AudioObject names
                                                     the media, its cover and artist, and lists
@@ -54,6 +61,7 @@ import http.server
 import json
 import os
 import re
+import socket
 import struct
 import subprocess
 import sys
@@ -65,6 +73,7 @@ LOCK = threading.Lock()
 OUTPUT_LOCK = threading.Lock()
 STATE = {"rate": 0}
 REFUSED = {}  # request path and query -> how many times it was answered with 429
+BROKEN = set()  # request paths and queries whose first answer was cut short
 CONTENT_TYPES = {
     "mp3": "audio/mpeg", "m4a": "audio/mp4", "mp4": "video/mp4", "ogg": "audio/ogg",
     "wav": "audio/wav", "flac": "audio/flac", "webm": "video/webm", "jpg": "image/jpeg",
@@ -103,10 +112,11 @@ def ffmetadata(chapters):
     return "\n".join(lines) + "\n"
 
 
-def generate(root, name, ext, seconds, kind, chapters=0, titles=""):
+def generate(root, name, ext, seconds, kind, chapters=0, titles="", faststart=False):
     """Makes the file once with ffmpeg and returns its path."""
     safe = re.sub(r"[^A-Za-z0-9_-]", "_", name)
     marks = f"-ch{chapters}-{hashlib.sha1(titles.encode()).hexdigest()[:8]}" if chapters else ""
+    marks += "-faststart" if faststart else ""
     path = os.path.join(root, f"{safe}-{kind}-{seconds}{marks}.{ext}")
     with LOCK:
         if os.path.exists(path):
@@ -125,7 +135,7 @@ def generate(root, name, ext, seconds, kind, chapters=0, titles=""):
         codecs = {"mp3": ["-c:a", "libmp3lame", "-b:a", "128k"], "m4a": ["-c:a", "aac", "-b:a", "128k"],
                   "mp4": ["-c:a", "aac", "-b:a", "128k"], "ogg": ["-c:a", "libvorbis"],
                   "wav": ["-c:a", "pcm_s16le"], "flac": ["-c:a", "flac"]}
-        if kind == "cut-index-first":
+        if kind == "cut-index-first" or faststart:
             inputs += ["-movflags", "+faststart"]
         temp = path + ".tmp." + ext
         if chapters:
@@ -178,6 +188,9 @@ def page(query, name):
     tag, ext = ("audio", "m4a") if kind == "audio" else ("video", "mp4")
     media_kind = "noise" if kind == "audio" else "video"
     src = f"/media/{urllib.parse.quote(name)}.{ext}?seconds={seconds}&kind={media_kind}"
+    for option in ("faststart", "break_after", "ranges", "stall_after"):
+        if option in query:
+            src += f"&{option}={urllib.parse.quote(query[option])}"
     track = (f'<track kind="subtitles" srclang="{html.escape(subs)}" label="Lyrics" '
              f'src="/subs/{urllib.parse.quote(subs)}.vtt">') if subs else ""
     return f"""<!DOCTYPE html>
@@ -264,7 +277,8 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
             return self.send_text(429, "too many requests", head)
         if match:
             file = generate(root, match.group(1), match.group(2), query.get("seconds", "3"),
-                            query.get("kind", "tone"), int(query.get("chapters", "0")), query.get("titles", ""))
+                            query.get("kind", "tone"), int(query.get("chapters", "0")), query.get("titles", ""),
+                            query.get("faststart") == "1")
             return self.send_file(file, match.group(2), head, query)
         if path == "/cover.jpg":
             return self.send_file(cover(root), "jpg", head)
@@ -329,9 +343,16 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
         query = query or {}
         stall_after = int(query.get("stall_after", "-1"))
         trickle = float(query.get("trickle", "0"))
+        break_after = -1
+        if "break_after" in query:
+            with LOCK:
+                if self.path not in BROKEN:
+                    BROKEN.add(self.path)
+                    break_after = int(query["break_after"])
         size = os.path.getsize(file)
         start, end, code = 0, size - 1, 200
-        match = re.fullmatch(r"bytes=(\d*)-(\d*)", self.headers.get("Range", "").strip())
+        asked = self.headers.get("Range", "").strip() if query.get("ranges") != "0" else ""
+        match = re.fullmatch(r"bytes=(\d*)-(\d*)", asked)
         if match and (match.group(1) or match.group(2)):
             if match.group(1):
                 start = int(match.group(1))
@@ -363,10 +384,17 @@ class MediaHandler(http.server.BaseHTTPRequestHandler):
                 if sent == stall_after:
                     time.sleep(60)
                     break
+                if sent == break_after:
+                    self.close_connection = True
+                    self.wfile.flush()
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                    break
                 rate = STATE["rate"]
                 want = min(left, 8192 if rate else 65536)
                 if stall_after >= 0:
                     want = min(want, stall_after - sent)
+                if break_after >= 0:
+                    want = min(want, break_after - sent)
                 if trickle:
                     want = 1
                     time.sleep(trickle)
