@@ -9,7 +9,7 @@
 namespace {
 
 // How often the file is looked at: short against any download, long against a read.
-constexpr int kPollMs = 20;
+constexpr int kPollMs = 10;
 // Read in pieces of this size while the receiver holds less than kMaxBacklog.
 constexpr qint64 kPieceBytes = 256 * 1024;
 constexpr qint64 kMaxBacklog = 1024 * 1024;

@@ -2,8 +2,6 @@
 
 #include <QtEndian>
 
-#include <limits>
-
 namespace StreamableMedia {
 
 namespace {
@@ -49,8 +47,11 @@ Verdict fromHead(const QByteArray &head)
         }
         // A box that runs to the end, or one too small to hold its own header, leaves no place
         // for an index before the data.
-        if (size == 0 || size < quint64(header) || size > quint64(std::numeric_limits<qint64>::max() - at))
+        if (size == 0 || size < quint64(header))
             return Verdict::IndexAfterData;
+        // The next box starts beyond what has arrived.
+        if (size >= quint64(available - at))
+            return Verdict::NeedMore;
         at += qint64(size);
     }
     return Verdict::NeedMore;

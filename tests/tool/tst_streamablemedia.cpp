@@ -54,7 +54,10 @@ private slots:
         QTest::newRow("box smaller than its header") << ftyp + box("free", 4) << Verdict::IndexAfterData;
         QTest::newRow("64-bit size then index") << ftyp + largeBox("free", 16) + box("moov", 8) << Verdict::Streamable;
         QTest::newRow("64-bit size cut") << ftyp + box("free", 1) << Verdict::NeedMore;
-        QTest::newRow("64-bit size beyond any file") << ftyp + largeBox("free", ~quint64(0)) << Verdict::IndexAfterData;
+        // Sizes beyond any head wait for bytes that never come: the job gives up at its limit.
+        QTest::newRow("64-bit size beyond any file") << ftyp + largeBox("free", ~quint64(0)) << Verdict::NeedMore;
+        QTest::newRow("64-bit size up to the largest offset") << largeBox("ftyp", quint64(0x7fffffffffffffff)) + QByteArray(64, '$')
+                                                               << Verdict::NeedMore;
     }
 
     void judgesTheHead()
