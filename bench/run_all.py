@@ -54,31 +54,77 @@ def medians(pairs):
 
 # ---- one download-and-convert job -----------------------------------------------------------
 
+# The throttled route's speed, a good home connection: the download and the encoding then take
+# about as long as each other.
+THROTTLED_RATE = 2 * 1000 * 1000
+
+
 def bench_download(s, engine, work):
     env = dict(s.env)  # the desktop's session bus, as the application has
-    url = s.url("/page/bench-song.html?seconds=240&kind=audio&title=Bench%20Song")
-    run(["curl", "-s", "-o", "/dev/null", s.url("/media/bench-song.m4a?seconds=240&kind=noise")])  # generated once
+    # An M4A made for the web (its index first), as sites serve them.
+    url = s.url("/page/bench-song.html?seconds=240&kind=audio&faststart=1&title=Bench%20Song")
+    run(["curl", "-s", "-o", "/dev/null", s.url("/media/bench-song.m4a?seconds=240&kind=noise&faststart=1")])  # generated once
+    after_env = dict(env, TUNAVO_ENCODE_AFTER_DOWNLOAD="1")
 
-    sizes = {}
+    def engine_seconds(environment):
+        result = json.loads(run([engine, "download", url], env=environment).splitlines()[-1])
+        return result["seconds"], result["output_bytes"]
 
-    def by_hand():
-        folder = tempfile.mkdtemp(dir=work)
-        run(["yt-dlp", "--ignore-config", "--no-playlist", "-f", "bestaudio", "-o", "source.%(ext)s", "--", url],
-            cwd=folder)
+    def by_hand(folder):
+        """yt-dlp's download alone, then ffmpeg's encoding alone: their times, how long yt-dlp took
+        to start and analyse the page before the first byte, and the MP3's size."""
+        start = time.monotonic()
+        # Quiet but for one line printed as the download begins.
+        ytdlp = subprocess.Popen(["yt-dlp", "--ignore-config", "--no-playlist", "-f", "bestaudio", "--no-simulate",
+                                  "--print", "before_dl:%(id)s", "-o", "source.%(ext)s", "--", url], cwd=folder,
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        analysed = None
+        for _ in ytdlp.stdout:
+            if analysed is None:
+                analysed = time.monotonic() - start
+        if ytdlp.wait() != 0 or analysed is None:
+            sys.exit("yt-dlp by hand failed")
+        fetched = time.monotonic() - start
         source = glob.glob(os.path.join(folder, "source.*"))[0]
+        start = time.monotonic()
         run(["ffmpeg", "-nostdin", "-v", "error", "-y", "-i", source, "-vn", "-c:a", "libmp3lame", "-b:a", "320k",
              os.path.join(folder, "Bench Song.mp3")])
-        sizes["hand"] = os.path.getsize(os.path.join(folder, "Bench Song.mp3"))
+        encoded = time.monotonic() - start
+        return fetched, encoded, analysed, os.path.getsize(os.path.join(folder, "Bench Song.mp3"))
 
-    pairs = []
-    for _ in range(ROUNDS):
-        result = json.loads(run([engine, "download", url], env=env).splitlines()[-1])
-        sizes["engine"] = result["output_bytes"]
-        pairs.append((result["seconds"], timed(by_hand)))
-    ours, hand, ratio = medians(pairs)
-    verdict("download and convert one 4-minute track", ratio, 1.10,
-            f"; engine {ours:.2f} s, yt-dlp + ffmpeg by hand {hand:.2f} s; MP3 of {sizes['engine'] / 1e6:.2f} MB "
-            f"against {sizes['hand'] / 1e6:.2f} MB")
+    for rate, name in ((THROTTLED_RATE, "at 2 MB/s"), (0, "at full speed")):
+        s.rate(rate)
+        rounds = []
+        for _ in range(ROUNDS):
+            ours, size = engine_seconds(env)
+            after, _ = engine_seconds(after_env)
+            fetched, encoded, analysed, hand_size = by_hand(tempfile.mkdtemp(dir=work))
+            rounds.append((ours, after, fetched, encoded, analysed, size, hand_size))
+        s.rate(0)
+        med = lambda i: statistics.median(r[i] for r in rounds)  # noqa: E731
+        # Throttled, the yardstick is the longer of the two; at full speed the download is too
+        # short to hide the encoding behind, and it is their sum.
+        if rate:
+            limit = [max(r[2], r[3]) for r in rounds]
+            against = "the longer of yt-dlp alone and ffmpeg alone"
+        else:
+            limit = [r[2] + r[3] for r in rounds]
+            against = "yt-dlp then ffmpeg"
+        ratio = statistics.median(r[0] / l for r, l in zip(rounds, limit))
+        before = statistics.median(r[1] / l for r, l in zip(rounds, limit))
+        extra = ""
+        if rate:
+            # No byte exists before yt-dlp has started and analysed the page, so no encoding can
+            # begin before: the least a job can take is that, then the longer of the transfer and
+            # the encoding.
+            bound = [r[4] + max(r[2] - r[4], r[3]) for r in rounds]
+            extra = (f"; against yt-dlp's start and analysis ({med(4):.2f} s) then the longer of the transfer "
+                     f"and the encoding ({statistics.median(bound):.2f} s): "
+                     f"{statistics.median(r[0] / b for r, b in zip(rounds, bound)):.2f}")
+        verdict(f"download and convert one 4-minute track {name}", ratio, 1.10,
+                f"; encoding after the download {before:.2f}; engine {med(0):.2f} s (after the download "
+                f"{med(1):.2f} s), {against} {statistics.median(limit):.2f} s (download {med(2):.2f} s, "
+                f"encoding {med(3):.2f} s){extra}; MP3 of {med(5) / 1e6:.2f} MB against {med(6) / 1e6:.2f} MB")
 
 
 # ---- twenty conversions, two at a time ------------------------------------------------------
@@ -111,7 +157,7 @@ def bench_convert(s, engine, work):
         sizes["engine"] = result["output_bytes"]
         pairs.append((result["seconds"], timed(by_hand)))
     ours, hand, ratio = medians(pairs)
-    verdict("twenty 1-minute conversions to MP3 under a limit of two", ratio, 1.05,
+    verdict("twenty 1-minute conversions to MP3 under a limit of two", ratio, 1.02,
             f"; engine {ours:.2f} s, ffmpeg by hand two at a time {hand:.2f} s; first MP3 "
             f"{sizes['engine'] / 1e6:.2f} MB against {sizes['hand'] / 1e6:.2f} MB")
 
