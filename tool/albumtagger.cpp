@@ -16,18 +16,22 @@ AlbumTagger::AlbumTagger(const QString &ffmpeg, QObject *parent)
     });
 }
 
-void AlbumTagger::start(const QVector<TrackLoudness> &tracks)
+void AlbumTagger::start(const QVector<TrackLoudness> &tracks, Tags tags)
 {
     mTracks = tracks;
+    mWhich = tags;
     mNext = 0;
     mTagged = 0;
     mFailed = 0;
-    const double loudness = ReplayGain::albumLoudness(tracks);
-    mTags = ReplayGain::albumTags(loudness, ReplayGain::albumPeak(tracks));
-    ToolLog::write(QStringLiteral("album of %1 tracks: %2 LUFS, gain %3")
-                       .arg(tracks.size())
-                       .arg(loudness, 0, 'f', 2)
-                       .arg(mTags.value(0).second));
+    mAlbumTags.clear();
+    if (tags != TrackTags && !tracks.isEmpty()) {
+        const double loudness = ReplayGain::albumLoudness(tracks);
+        mAlbumTags = ReplayGain::albumTags(loudness, ReplayGain::albumPeak(tracks));
+        ToolLog::write(QStringLiteral("album of %1 tracks: %2 LUFS, gain %3")
+                           .arg(tracks.size())
+                           .arg(loudness, 0, 'f', 2)
+                           .arg(mAlbumTags.value(0).second));
+    }
     QTimer::singleShot(0, this, &AlbumTagger::next);
 }
 
@@ -37,8 +41,9 @@ void AlbumTagger::next()
         emit finished(mTagged, mFailed + (mTracks.size() - mNext));
         return;
     }
-    const QString path = mTracks.at(mNext++).path;
-    mWriter->write(path, ReplayGainWriter::containerOfExtension(QFileInfo(path).suffix()), mTags);
+    const TrackLoudness &track = mTracks.at(mNext++);
+    const TagList tags = mWhich == AlbumTags ? mAlbumTags : ReplayGain::trackTags(track) + mAlbumTags;
+    mWriter->write(track.path, ReplayGainWriter::containerOfExtension(QFileInfo(track.path).suffix()), tags);
 }
 
 void AlbumTagger::interrupt()

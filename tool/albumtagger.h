@@ -17,7 +17,10 @@ class AlbumTagger : public QObject
 public:
     AlbumTagger(const QString &ffmpeg, QObject *parent);
 
-    void start(const QVector<TrackLoudness> &tracks);
+    // Which tags each file gets: the album's (its track tags are in it already), its own track
+    // tags, or both in one retag.
+    enum Tags { AlbumTags, TrackTags, TrackAndAlbumTags };
+    void start(const QVector<TrackLoudness> &tracks, Tags tags = AlbumTags);
     void interrupt();
     bool isRunning() const;
 
@@ -29,7 +32,8 @@ private:
 
     ReplayGainWriter *mWriter;
     QVector<TrackLoudness> mTracks;
-    TagList mTags;
+    TagList mAlbumTags;
+    Tags mWhich = AlbumTags;
     int mNext = 0;
     int mTagged = 0;
     int mFailed = 0;

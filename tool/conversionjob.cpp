@@ -5,6 +5,7 @@
 #include "tool/ffmpegcommand.h"
 #include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
+#include "tool/resultmessage.h"
 #include "tool/safefilename.h"
 #include "tool/toollog.h"
 #include "tool/toolpaths.h"
@@ -136,13 +137,7 @@ void ConversionJob::placeResult(qint64 durationMs)
     mPrivateDir.reset();
     if (target.isEmpty())
         return fail(ConvertFailed, placeError);
-    const qint64 size = QFileInfo(target).size();
-    const int kbps = mKbps > 0 ? mKbps : (durationMs > 0 ? int(size * 8 / durationMs) : 0);
-    QJsonObject finished{{QStringLiteral("filepath"), target},
-                         {QStringLiteral("filetype"), mPreset.format()},
-                         {QStringLiteral("filesize"), size},
-                         {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-                         {QStringLiteral("duration"), (durationMs + 500) / 1000}};
+    QJsonObject finished = ResultMessage::finished(target, mPreset.format(), QFileInfo(target).size(), mKbps, durationMs);
     if (mLoudnessTagged)
         finished.insert(QStringLiteral("loudness"), ReplayGain::toMessage(mLoudness));
     succeed(finished);

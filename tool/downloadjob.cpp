@@ -6,13 +6,14 @@
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
-#include "tool/id3lyrics.h"
 #include "tool/jobfiles.h"
-#include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
+#include "tool/resultlyrics.h"
+#include "tool/resultmessage.h"
 #include "tool/safefilename.h"
+#include "tool/splitalbumloudness.h"
 #include "tool/stallwatch.h"
 #include "tool/streamingencode.h"
 #include "tool/toollog.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -177,6 +177,10 @@ bool DownloadJob::interruptChildren()
     }
     if (mTagWriter && mTagWriter->isRunning()) {
         mTagWriter->interrupt();
+        any = true;
+    }
+    if (mAlbumLoudness && mAlbumLoudness->isRunning()) {
+        mAlbumLoudness->interrupt();
         any = true;
     }
     return any;
@@ -572,7 +576,7 @@ void DownloadJob::encode()
     mMasterPreset = !mTracks.isEmpty() && !mPreset.cutsByCopy() ? FormatPreset::losslessMaster() : mPreset;
     request.copyAudio = request.cuts.isEmpty() && mMasterPreset.copiesAudio(mSource.audioCodec, mParams.bitRate, mSource.audioKbps);
     request.kbps = mMasterPreset.isLossless() ? 0 : mKbps;
-    // The tracks of an album are cut by copying, never decoded again: they get no loudness tags.
+    // The tracks of an album are measured once cut (SplitAlbumLoudness).
     request.measureLoudness = mParams.loudnessTags && mTracks.isEmpty() && ReplayGainWriter::canTag(mPreset.container());
     if (!mTracks.isEmpty()) {
         // The tracks carry the tags and the cover; the master is only cut.
@@ -649,10 +653,37 @@ void DownloadJob::splitAlbum()
     connect(mSplitter, &AlbumSplitter::ended, this, [this](bool ok, const QString &error) {
         if (!ok || isStopping())
             return fail(ConvertFailed, error);
+        if (mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container()))
+            return tagAlbumLoudness();
         mEncodeDone = true;
         maybeFinish();
     });
     mSplitter->start();
+}
+
+void DownloadJob::tagAlbumLoudness()
+{
+    // The tracks were cut without being decoded: each is measured on its own, in its private
+    // folder still, before the album is put in place.
+    QVector<TrackLoudness> tracks;
+    const QStringList files = mSplitter->trackFiles();
+    for (int i = 0; i < files.size() && i < mTracks.size(); ++i) {
+        const AlbumTrack &track = mTracks.at(i);
+        const double end = track.end < 0 ? mEncodedMs / 1000.0 : track.end;
+        TrackLoudness loudness;
+        loudness.path = files.at(i);
+        loudness.durationMs = qMax<qint64>(0, qint64((end - track.start) * 1000));
+        tracks.append(loudness);
+    }
+    mAlbumLoudness = new SplitAlbumLoudness(mFfmpeg, this);
+    connect(mAlbumLoudness, &SplitAlbumLoudness::finished, this, [this](int tagged) {
+        ToolLog::write(QStringLiteral("loudness tags written into %1 tracks").arg(tagged));
+        if (isStopping())
+            return fail(Stopped, QString());
+        mEncodeDone = true;
+        maybeFinish();
+    });
+    mAlbumLoudness->start(tracks);
 }
 
 void DownloadJob::finishAlbum()
@@ -671,15 +702,10 @@ void DownloadJob::finishAlbum()
         size += QFileInfo(QDir(folder).filePath(name)).size();
         names.append(name);
     }
-    const qint64 seconds = (mEncodedMs + 500) / 1000;
-    const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
-    succeed({{QStringLiteral("filepath"), folder},
-             {QStringLiteral("filetype"), mPreset.format()},
-             {QStringLiteral("filesize"), size},
-             {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-             {QStringLiteral("duration"), seconds},
-             {QStringLiteral("track_count"), tracks.size()},
-             {QStringLiteral("tracks"), names}});
+    QJsonObject finished = ResultMessage::finished(folder, mPreset.format(), size, mKbps, mEncodedMs);
+    finished.insert(QStringLiteral("track_count"), tracks.size());
+    finished.insert(QStringLiteral("tracks"), names);
+    succeed(finished);
 }
 
 void DownloadJob::tagLoudness()
@@ -708,18 +734,8 @@ void DownloadJob::finishEncoding()
     if (mParams.saveTags && mPreset.container() == QLatin1String("mp3"))
         mMp3Lyrics = mLookups->lyrics().plain;
     mEncodeDone = true;
-    embedMp3Lyrics();
+    ResultLyrics::embedInMp3(privateFile(kEncodedName), mMp3Lyrics);
     maybeFinish();
-}
-
-void DownloadJob::embedMp3Lyrics()
-{
-    if (mMp3Lyrics.isEmpty())
-        return;
-    QString error;
-    const QString lyrics = FfmpegCommand::tagValue(mMp3Lyrics, FfmpegCommand::kMaxLyricsLength);
-    if (!Id3Lyrics::embed(privateFile(kEncodedName), lyrics, &error))
-        ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 
 void DownloadJob::maybeFinish()
@@ -734,60 +750,16 @@ void DownloadJob::maybeFinish()
                                                           mPreset.extension(), companionExtensions(), &placeError);
     if (target.isEmpty())
         return fail(ConvertFailed, placeError);
-    if (!mParams.lyricLanguage.isEmpty())
-        writeLyrics(target);
+    if (!mParams.lyricLanguage.isEmpty()) {
+        const QString lyrics = ResultLyrics::lrcText(mParams.savePath, mParams.lyricLanguage, mLookups->lyrics().synced, title());
+        ResultLyrics::placeBeside(lyrics, privateFile(QStringLiteral("lyrics.lrc")), target);
+    }
     removeIntermediates();
 
-    const qint64 size = QFileInfo(target).size();
-    const qint64 seconds = (mEncodedMs + 500) / 1000;
-    const int kbps = mKbps > 0 ? mKbps : (mEncodedMs > 0 ? int(size * 8 / mEncodedMs) : 0);
-    QJsonObject finished{{QStringLiteral("filepath"), target},
-                         {QStringLiteral("filetype"), mPreset.format()},
-                         {QStringLiteral("filesize"), size},
-                         {QStringLiteral("quality"), kbps > 0 ? QStringLiteral("%1Kb/s").arg(kbps) : QString()},
-                         {QStringLiteral("duration"), seconds}};
+    QJsonObject finished = ResultMessage::finished(target, mPreset.format(), QFileInfo(target).size(), mKbps, mEncodedMs);
     if (mLoudnessTagged)
         finished.insert(QStringLiteral("loudness"), ReplayGain::toMessage(mLoudness));
     succeed(finished);
-}
-
-QString DownloadJob::lyricsText() const
-{
-    const QDir folder(mParams.savePath);
-    const QStringList found = folder.entryList({YtDlpCommand::kSubtitleName + QLatin1String(".*")}, QDir::Files | QDir::Hidden, QDir::Name);
-    // The exact language first, then a regional variant such as en-GB.
-    QString chosen;
-    for (const QString &name : found) {
-        const QString language = name.mid(YtDlpCommand::kSubtitleName.size() + 1).section(QLatin1Char('.'), 0, 0);
-        if (language == mParams.lyricLanguage || (chosen.isEmpty() && language.startsWith(mParams.lyricLanguage)))
-            chosen = name;
-    }
-    // The page's own subtitles first; else what the lyrics service had.
-    if (chosen.isEmpty())
-        return LyricConverter::fromSynced(mLookups->lyrics().synced, title());
-    QFile subtitles(folder.filePath(chosen));
-    if (!JobFiles::isPlainFile(subtitles.fileName()) || !subtitles.open(QIODevice::ReadOnly))
-        return QString();
-    return LyricConverter::toLrc(subtitles.readAll(), title());
-}
-
-QString DownloadJob::writeLyrics(const QString &audioPath)
-{
-    const QString lyrics = lyricsText();
-    // Written whole in the job's own folder first: QSaveFile follows a link planted under the
-    // final name, the placement does not.
-    const QString written = privateFile(QStringLiteral("lyrics.lrc"));
-    QSaveFile file(written);
-    if (lyrics.isEmpty() || written.isEmpty() || !file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(lyrics.toUtf8());
-    const QString path = SafeFileName::companionPath(audioPath, QStringLiteral("lrc"));
-    QString error;
-    if (!file.commit() || !ResultFile::placeAt(written, path, &error)) {
-        ToolLog::write(QStringLiteral("lyrics not written: ") + error);
-        return QString();
-    }
-    return path;
 }
 
 void DownloadJob::removeIntermediates()

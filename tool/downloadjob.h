@@ -20,6 +20,7 @@ class AlbumSplitter;
 class AudioEncoder;
 class ChildProcess;
 class ReplayGainWriter;
+class SplitAlbumLoudness;
 class QTimer;
 class StallWatch;
 class StreamingEncode;
@@ -66,7 +67,6 @@ private:
     qint64 sourceMs() const;
     EncodeRequest taggedRequest();
     void encode();
-    void embedMp3Lyrics();
     void onEncoded(bool ok, qint64 durationMs, const QString &error);
     void tagLoudness();
     void finishEncoding();
@@ -74,12 +74,11 @@ private:
     QVector<AlbumTrack> albumTracks(const TimeRanges &cuts) const;
     double albumEncodeShare() const;
     void splitAlbum();
+    void tagAlbumLoudness();
     void finishAlbum();
     QString title() const;
     QString fileBaseName() const;
     QStringList companionExtensions() const;
-    QString writeLyrics(const QString &audioPath);
-    QString lyricsText() const;
     void removeIntermediates();
     QString jobFile(const QString &name) const;
     QString privateFile(const QString &name);
@@ -102,6 +101,7 @@ private:
     qint64 mMediaBytes = -1;   // its size as yt-dlp knows it; -1: unknown
     bool mAwaitingLyrics = false;
     AlbumSplitter *mSplitter = nullptr;
+    SplitAlbumLoudness *mAlbumLoudness = nullptr;
     QVector<AlbumTrack> mTracks; // empty: one file
     FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut
     QString mAlbumCover;

@@ -1,4 +1,5 @@
 #include "tests/common/mediaserver.h"
+#include "tests/common/replaygaintags.h"
 #include "tests/common/testenvironment.h"
 #include "tests/tool/tooltestsupport.h"
 
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <cmath>
 
 using namespace ToolTest;
 
@@ -201,6 +204,57 @@ private slots:
         QCOMPARE(finished.value(QLatin1String("filesize")).toDouble(), double(size));
         if (copied)
             QCOMPARE(trackHashes, packetHashes(source));
+    }
+
+    // With loudness tags asked for, each track cut without decoding is measured on its own and
+    // gets its track gain and the album's, as another tag reader sees them; the audio stays
+    // untouched.
+    void tracksGetTrackAndAlbumGain_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("M4A, copied") << str("m4a") << str("m4a") << true;
+        QTest::newRow("MP3, copied") << str("mp3") << str("mp3") << true;
+        QTest::newRow("to FLAC") << str("mp3") << str("flac") << false;
+    }
+
+    void tracksGetTrackAndAlbumGain()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QString, format);
+        QFETCH(bool, copied);
+        const QString folder = newJobFolder();
+        QJsonObject params = withSplit(downloadParams(albumPage(ext, str("file"), str("A|B|C")), folder, format, str("Best")), true);
+        QJsonObject converter = params.value(QLatin1String("converter")).toObject();
+        converter.insert(str("loudness_tags"), str("true"));
+        params.insert(str("converter"), converter);
+        const Result result = run(writeParams(folder, params));
+        QCOMPARE(result.exitCode, 0);
+        const QString album = result.last(str("finished")).value(QLatin1String("filepath")).toString();
+        const QStringList tracks = QDir(album).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(tracks.size(), 3);
+
+        QString albumGain;
+        QStringList hashes;
+        for (const QString &name : tracks) {
+            const QString track = QDir(album).filePath(name);
+            const QJsonObject tags = readReplayGainTags(track);
+            // One steady tone: every track as loud as the album.
+            const double trackGain = gainDb(tags.value(QLatin1String("track_gain")));
+            QVERIFY2(std::isfinite(trackGain), qPrintable(name));
+            QVERIFY(tags.value(QLatin1String("track_peak")).toString().toDouble() > 0);
+            if (albumGain.isEmpty())
+                albumGain = tags.value(QLatin1String("album_gain")).toString();
+            QCOMPARE(tags.value(QLatin1String("album_gain")).toString(), albumGain);
+            QVERIFY(qAbs(gainDb(tags.value(QLatin1String("album_gain"))) - trackGain) < 0.2);
+            QVERIFY(tags.value(QLatin1String("cover")).toBool());
+            if (copied)
+                hashes << packetHashes(track);
+        }
+        if (copied) {
+            QCOMPARE(hashes, packetHashes(mServer.url(QStringLiteral("/media/Album.%1?seconds=9&kind=tone&chapters=3&titles=A%7CB%7CC").arg(ext))));
+        }
     }
 
     // The page's chapters are known before anything is fetched: the analysis of a page alone,
