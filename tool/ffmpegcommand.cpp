@@ -9,6 +9,8 @@
 
 namespace FfmpegCommand {
 
+const QLatin1String kLoudnessMeter("ebur128=peak=sample:framelog=verbose");
+
 QString filePath(const QString &path)
 {
     return QLatin1String("file:") + path;
@@ -68,7 +70,7 @@ QString coverName(const FormatPreset &preset, const EncodeRequest &request)
 // fourfold and costs more than the loudness itself.
 QStringList loudnessOptions(const EncodeRequest &request)
 {
-    const QLatin1String meter("ebur128=peak=sample:framelog=verbose,anullsink");
+    const QString meter = kLoudnessMeter + QLatin1String(",anullsink");
     if (!request.measureLoudness)
         return {QStringLiteral("-map"), QStringLiteral("0:a:0")};
     if (request.copyAudio) {
@@ -143,6 +145,16 @@ QStringList encodeArguments(const FormatPreset &preset, const EncodeRequest &req
     arguments << preset.extraOptions();
     arguments << QStringLiteral("-f") << preset.container() << filePath(request.output);
     return arguments;
+}
+
+QStringList measureArguments(const QString &input)
+{
+    return QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-nostats"),
+                       QStringLiteral("-loglevel"), QStringLiteral("level+info")}
+        + inputOptions(Input::LocalMedia)
+        + QStringList{QStringLiteral("-i"), filePath(input), QStringLiteral("-map"), QStringLiteral("0:a:0"),
+                      QStringLiteral("-filter:a"), kLoudnessMeter, QStringLiteral("-f"), QStringLiteral("null"),
+                      QStringLiteral("-")};
 }
 
 qint64 durationFromLog(const QByteArray &line)

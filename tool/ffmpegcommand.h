@@ -52,6 +52,12 @@ QString tagValue(const QString &value, int maxLength = kMaxTagLength);
 // Lyrics are longer, and still within what one argument may hold (128 KB of UTF-8).
 constexpr int kMaxLyricsLength = 32 * 1024;
 
+// The ebur128 filter as every measurement runs it, so that all loudness tags agree: the sample
+// peak, and framelog=verbose to keep its ten lines a second out of the log.
+extern const QLatin1String kLoudnessMeter;
+// A run that decodes input's first audio stream for the meter alone and writes nothing.
+QStringList measureArguments(const QString &input);
+
 // Whether FFmpeg writes a "lyrics" tag as the lyrics of the preset's container: MP4's
 // "\251lyr", Vorbis comments' LYRICS (Ogg, FLAC), Matroska's LYRICS. Not MP3 (see Id3Lyrics).
 bool writesLyricsTag(const FormatPreset &preset);

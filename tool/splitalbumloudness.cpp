@@ -55,13 +55,7 @@ void SplitAlbumLoudness::measureNext()
         }
         measureNext();
     });
-    mMeter->startProgram(mFfmpeg, QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-nostats"),
-                                              QStringLiteral("-loglevel"), QStringLiteral("level+info")}
-                                      + FfmpegCommand::inputOptions(FfmpegCommand::Input::LocalMedia)
-                                      + QStringList{QStringLiteral("-i"), FfmpegCommand::filePath(track.path),
-                                                    QStringLiteral("-map"), QStringLiteral("0:a:0"),
-                                                    QStringLiteral("-filter:a"), QStringLiteral("ebur128=peak=sample:framelog=verbose"),
-                                                    QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    mMeter->startProgram(mFfmpeg, FfmpegCommand::measureArguments(track.path));
 }
 
 void SplitAlbumLoudness::interrupt()
