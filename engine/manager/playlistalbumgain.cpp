@@ -9,26 +9,58 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-PlaylistAlbumGain::PlaylistAlbumGain(const TaskList &unfinished, QObject *parent)
+namespace {
+
+// {"path", "loudness"} of a finished track that was measured; empty for one that was not (the
+// option was off, or nothing could be read).
+QJsonObject measuredTrack(const SniffTask *task)
+{
+    if (!task->mFinishedInfo.contains("\"loudness\""))
+        return {};
+    const QJsonObject finished = QJsonDocument::fromJson(task->mFinishedInfo).object();
+    const QJsonObject loudness = finished.value(QLatin1String("msg")).toObject().value(QLatin1String("loudness")).toObject();
+    const QString path = msgFilePath(task->mSniffInfo); // where the file was moved to
+    if (loudness.isEmpty() || path.isEmpty())
+        return {};
+    return QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("loudness"), loudness}};
+}
+
+} // namespace
+
+PlaylistAlbumGain::PlaylistAlbumGain(const TaskList &unfinished, const TaskList &finished, QObject *parent)
     : QObject(parent)
     , mUnfinished(unfinished)
+    , mFinished(finished)
 {
 }
 
 void PlaylistAlbumGain::trackFinished(const SniffTask *task)
 {
-    // A track that was not measured (the option is off, or nothing could be read) does not
-    // count, but may still be the last one its album waited for.
-    if (task->mFinishedInfo.contains("\"loudness\"")) {
-        const QString name = playlistNameOfUrl(task->mUrl);
-        const QJsonObject finished = QJsonDocument::fromJson(task->mFinishedInfo).object();
-        const QJsonObject loudness =
-            finished.value(QLatin1String("msg")).toObject().value(QLatin1String("loudness")).toObject();
-        const QString path = msgFilePath(task->mSniffInfo); // where the file was moved to
-        if (!name.isEmpty() && !loudness.isEmpty() && !path.isEmpty())
-            mTracks[name].append(QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("loudness"), loudness}});
+    // A track that was not measured does not count, but may still be the last one its album
+    // waited for.
+    const QJsonObject track = measuredTrack(task);
+    const QString name = track.isEmpty() ? QString() : playlistNameOfUrl(task->mUrl);
+    if (!name.isEmpty()) {
+        // The first track of this album in this run: the ones finished before join it, once.
+        if (!mTracks.contains(name))
+            mTracks.insert(name, finishedTracks(name, task));
+        mTracks[name].append(track);
     }
     taskLeft(task);
+}
+
+QJsonArray PlaylistAlbumGain::finishedTracks(const QString &name, const SniffTask *except) const
+{
+    QJsonArray tracks;
+    for (const SniffTask *task : mFinished.tasks()) {
+        // The cheap test first: most records were not measured.
+        if (task == except || !task->mFinishedInfo.contains("\"loudness\""))
+            continue;
+        const QJsonObject track = measuredTrack(task);
+        if (!track.isEmpty() && playlistNameOfUrl(task->mUrl) == name)
+            tracks.append(track);
+    }
+    return tracks;
 }
 
 void PlaylistAlbumGain::taskLeft(const SniffTask *task)

@@ -77,7 +77,7 @@ SniffMgr::SniffMgr(QObject *parent)
     , mDownloads(new TaskQueue(downloadRules(), mRetries, this))
     , mConversions(new TaskQueue(conversionRules(), nullptr, this))
     , mThumbnails(new ThumbnailJobs(mDownloads, this))
-    , mAlbumGain(new PlaylistAlbumGain(mDownloads->unfinished(), this))
+    , mAlbumGain(new PlaylistAlbumGain(mDownloads->unfinished(), mDownloads->finished(), this))
 {
     connect(mRetries, &TaskRetries::waitChanged, this, &SniffMgr::retryWaitChanged);
     connect(mRetries, &TaskRetries::engineUpdateWanted, this, &SniffMgr::engineUpdateWanted);

@@ -221,6 +221,54 @@ private slots:
         QSettings().setValue(kAudio_LoudnessTags, false);
     }
 
+    // The application quits between a playlist's tracks: the track finished before the restart
+    // still belongs to the album, and gets the same album gain as the one finished after it.
+    void anAlbumGainTakesInTracksFinishedBeforeARestart()
+    {
+        QSettings().setValue(kAudio_LoudnessTags, true);
+        SniffTask *tasks[2];
+        int index = 0;
+        for (const char *kind : {"tone", "noise"}) {
+            tasks[index] = mManager->createTask(
+                mServer.url(QStringLiteral("/media/again%1.wav?seconds=3&kind=%2&ovdl_pname=Restart%20Album"
+                                           "&ovdl_pindex=%1&ovdl_pcount=2")
+                                .arg(index + 1)
+                                .arg(QLatin1String(kind))),
+                {}, 0);
+            mManager->addDownloadTask(tasks[index++]);
+        }
+        mManager->pauseTask(tasks[1], false); // the second waits for the next start
+        QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
+        mManager->schedule();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 120000);
+        const QString first = msgFilePath(tasks[0]->mSniffInfo);
+        mManager->saveDownloadLists();
+
+        {
+            SniffMgr restarted;
+            restarted.loadDownloadLists();
+            SniffTask *second = restarted.downloadingTasks().last();
+            QSignalSpy tagged(restarted.albumGain(), &PlaylistAlbumGain::albumTagged);
+            restarted.resumeTask(second);
+            restarted.schedule();
+            QTRY_COMPARE_WITH_TIMEOUT(tagged.size(), 1, 180000);
+
+            const QJsonObject early = readReplayGainTags(first);
+            const QJsonObject late = readReplayGainTags(msgFilePath(second->mSniffInfo));
+            QVERIFY2(!early.value(QLatin1String("album_gain")).isNull(), qPrintable(first));
+            QCOMPARE(early.value(QLatin1String("album_gain")), late.value(QLatin1String("album_gain")));
+            QCOMPARE(early.value(QLatin1String("album_peak")), late.value(QLatin1String("album_peak")));
+            // Two tracks of different loudness: the album's gain is neither one's own.
+            QVERIFY(early.value(QLatin1String("album_gain")) != late.value(QLatin1String("track_gain")));
+            QVERIFY(early.value(QLatin1String("album_gain")) != early.value(QLatin1String("track_gain")));
+        }
+        QSettings().setValue(kAudio_LoudnessTags, false);
+        // This run's copy of the second task goes, which completes its album here as well.
+        QSignalSpy tagged(mManager->albumGain(), &PlaylistAlbumGain::albumTagged);
+        mManager->removeDownloadingTask(tasks[1]);
+        QTRY_COMPARE_WITH_TIMEOUT(tagged.size(), 1, 60000);
+    }
+
     // A site that refuses twice with 429 hands out the media on the third try, unasked.
     void aRefusedDownloadIsRetriedByItself()
     {
