@@ -59,7 +59,7 @@ extern const QLatin1String kLoudnessMeter;
 QStringList measureArguments(const QString &input);
 
 // Whether FFmpeg writes a "lyrics" tag as the lyrics of the preset's container: MP4's
-// "\251lyr", Vorbis comments' LYRICS (Ogg, FLAC), Matroska's LYRICS. Not MP3 (see Id3Lyrics).
+// "\251lyr", Vorbis comments' LYRICS (Ogg, FLAC), Matroska's LYRICS. Not MP3 (see Id3Tag).
 bool writesLyricsTag(const FormatPreset &preset);
 
 // Milliseconds of the "Duration:" line FFmpeg logs for an input; -1 for other lines.

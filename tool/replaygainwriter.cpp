@@ -2,6 +2,8 @@
 
 #include "tool/childprocess.h"
 #include "tool/ffmpegcommand.h"
+#include "tool/flaccomments.h"
+#include "tool/id3tag.h"
 #include "tool/jobfiles.h"
 #include "tool/mp4freeformtags.h"
 #include "tool/toollog.h"
@@ -25,8 +27,6 @@ bool isMp4(const QString &container)
 // What the muxer needs to write ID3v2 the way the presets do.
 QStringList muxerOptions(const QString &container)
 {
-    if (container == QLatin1String("mp3"))
-        return {QStringLiteral("-id3v2_version"), QStringLiteral("3")};
     if (container == QLatin1String("aiff"))
         return {QStringLiteral("-write_id3v2"), QStringLiteral("1"), QStringLiteral("-id3v2_version"), QStringLiteral("3")};
     return {};
@@ -73,10 +73,18 @@ void ReplayGainWriter::write(const QString &path, const QString &container, cons
         return report(false, QStringLiteral("not a regular file"));
     if (!canTag(container))
         return report(false, QStringLiteral("the format %1 holds no such tags").arg(container));
-    if (!isMp4(container))
-        return remux(path, container, tags);
+    // Where the tag can be edited in place of a remux, it is: FFmpeg would read and write every
+    // audio frame again and take a fifth of a second more for each song.
     QString error;
-    const bool ok = Mp4FreeformTags::write(path, tags, &error);
+    bool ok = false;
+    if (isMp4(container))
+        ok = Mp4FreeformTags::write(path, tags, &error);
+    else if (container == QLatin1String("mp3"))
+        ok = Id3Tag::setUserTexts(path, tags, &error);
+    else if (container == QLatin1String("flac"))
+        ok = FlacComments::set(path, tags, &error);
+    else
+        return remux(path, container, tags);
     report(ok, error);
 }
 

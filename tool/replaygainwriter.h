@@ -10,10 +10,11 @@ class ChildProcess;
 class QTemporaryFile;
 
 // Writes ReplayGain tags into a finished file without touching its audio, in the form players
-// read for its container: FFmpeg puts them into ID3v2 TXXX frames (MP3, AIFF), Vorbis
-// comments (Ogg, FLAC) and Matroska tags in a stream-copy remux beside the file, renamed over
-// it; MP4 gets iTunes freeform items written by Mp4FreeformTags, as FFmpeg's muxer cannot.
-// Every other tag, the cover included, stays. A failure leaves the file as it was.
+// read for its container: an MP3's ID3v2 TXXX frames (Id3Tag), a FLAC file's Vorbis comments
+// (FlacComments) and an MP4's iTunes freeform items (Mp4FreeformTags) are edited by Tunavo's
+// own code; AIFF's ID3v2, Ogg's comments and Matroska tags by a stream-copy remux in FFmpeg
+// beside the file, renamed over it. Every other tag, the cover included, stays. A failure
+// leaves the file as it was.
 class ReplayGainWriter : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "tool/resultlyrics.h"
 
 #include "tool/ffmpegcommand.h"
-#include "tool/id3lyrics.h"
+#include "tool/id3tag.h"
 #include "tool/jobfiles.h"
 #include "tool/lyricconverter.h"
 #include "tool/resultfile.h"
@@ -57,7 +57,7 @@ void embedInMp3(const QString &mp3Path, const QString &plain)
     if (plain.isEmpty())
         return;
     QString error;
-    if (!Id3Lyrics::embed(mp3Path, FfmpegCommand::tagValue(plain, FfmpegCommand::kMaxLyricsLength), &error))
+    if (!Id3Tag::embedLyrics(mp3Path, FfmpegCommand::tagValue(plain, FfmpegCommand::kMaxLyricsLength), &error))
         ToolLog::write(QStringLiteral("lyrics not put into the MP3's tag: ") + error);
 }
 

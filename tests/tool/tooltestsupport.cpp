@@ -141,4 +141,25 @@ bool makeMedia(const QStringList &arguments)
                                          QStringLiteral("-y")} + arguments) == 0;
 }
 
+QByteArray audioPacketsMd5(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                            QStringLiteral("-i"), QLatin1String("file:") + path, QStringLiteral("-map"),
+                                            QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                            QStringLiteral("-f"), QStringLiteral("md5"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    return ffmpeg.readAllStandardOutput().trimmed();
+}
+
+QJsonObject dumpTags(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TUNAVO_TAGDUMP_SCRIPT), path});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
 } // namespace ToolTest

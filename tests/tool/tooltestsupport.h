@@ -51,4 +51,12 @@ QVector<qint64> groupMembers(qint64 group);
 // Runs ffmpeg with these arguments (after "-nostdin -v error -y"); true on success.
 bool makeMedia(const QStringList &arguments);
 
+// The MD5 of the first audio stream's packets as they stand (no decoding): equal for two files
+// exactly when the audio was left byte for byte. Empty when FFmpeg cannot read the file.
+QByteArray audioPacketsMd5(const QString &path);
+
+// Every tag and the number of pictures as mutagen reads them (tagdump.py): {"tags": {key:
+// [values]}, "pictures": n}. Empty when mutagen cannot read the file.
+QJsonObject dumpTags(const QString &path);
+
 } // namespace ToolTest

@@ -49,17 +49,6 @@ private:
     }
 
     // The MD5 of the packets of a file's first audio stream: equal only for a copied stream.
-    static QByteArray audioPacketsMd5(const QString &path)
-    {
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                                QStringLiteral("-i"), QLatin1String("file:") + path, QStringLiteral("-map"),
-                                                QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
-                                                QStringLiteral("-f"), QStringLiteral("md5"), QStringLiteral("-")});
-        ffmpeg.waitForFinished(60000);
-        return ffmpeg.readAllStandardOutput().trimmed();
-    }
-
     // What the server sends for a path, fetched apart from the tool.
     QString fetch(const QString &path, const QString &file)
     {
