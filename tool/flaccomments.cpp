@@ -143,7 +143,7 @@ bool set(const QString &path, const TagList &comments, QString *error)
     }
     target.write(metadata);
     while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
+        const QByteArray chunk = source.read(qMin(kCopyChunk, source.bytesAvailable()));
         if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
             target.cancelWriting();
             return fail(error, source.errorString());

@@ -187,7 +187,7 @@ bool rewrite(const QString &path, const std::function<QByteArray(const QByteArra
     const QByteArray header = QByteArray("ID3") + char(version) + QByteArray(2, '\0') + syncsafeBytes(frames.size());
     target.write(header + frames);
     while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
+        const QByteArray chunk = source.read(qMin(kCopyChunk, source.bytesAvailable()));
         if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
             target.cancelWriting();
             return fail(error, source.errorString());
@@ -202,13 +202,14 @@ bool rewrite(const QString &path, const std::function<QByteArray(const QByteArra
 
 bool embedLyrics(const QString &path, const QString &lyrics, QString *error)
 {
-    return rewrite(path, [&](const QByteArray &frames, int version) { return frames + lyricsFrame(version, lyrics); },
+    // The return type is named: a deduced one would be a QStringBuilder of a temporary frame.
+    return rewrite(path, [&](const QByteArray &frames, int version) -> QByteArray { return frames + lyricsFrame(version, lyrics); },
                    error);
 }
 
 bool setUserTexts(const QString &path, const TagList &texts, QString *error)
 {
-    const auto edit = [&](const QByteArray &frames, int version) {
+    const auto edit = [&](const QByteArray &frames, int version) -> QByteArray {
         QByteArray kept;
         // The walk stays within frames: endOfFrames checked that they add up.
         for (int at = 0; at + kHeaderSize <= frames.size();) {
