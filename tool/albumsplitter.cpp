@@ -107,6 +107,7 @@ void AlbumSplitter::makeTrack(int index)
     if (!request.tags.isEmpty()) {
         request.tags << qMakePair(QStringLiteral("title"), track.title)
                      << qMakePair(QStringLiteral("track"), QStringLiteral("%1/%2").arg(track.number).arg(count));
+        request.lyrics = mRequest.lyrics.value(index);
     }
     mTrackFiles << request.output;
 

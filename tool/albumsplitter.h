@@ -24,6 +24,7 @@ struct AlbumRequest
     QVector<AlbumTrack> tracks;
     QString cover;            // a picture to embed, or empty
     QVector<QPair<QString, QString>> tags; // album, artist...: the same on every track; none: untagged
+    QStringList lyrics;       // each track's plain lyrics for FFmpeg to write (not MP3's), or empty
     int kbps = 0;
     double progressFrom = 0;  // the part of the job's progress left to the tracks
 };

@@ -62,7 +62,8 @@ void nameTracks(QVector<AlbumTrack> *tracks)
     for (AlbumTrack &track : *tracks) {
         const QString title = track.title.simplified();
         const QString key = title.toCaseFolded();
-        if (title.isEmpty() || isPlaceholder(title) || seen.contains(key))
+        track.named = !(title.isEmpty() || isPlaceholder(title) || seen.contains(key));
+        if (!track.named)
             track.title = QStringLiteral("Track ") + numberText(track.number, tracks->size());
         else
             track.title = title;

@@ -20,6 +20,7 @@ struct AlbumTrack
     double start = 0;  // seconds
     double end = -1;
     QString title;
+    bool named = true; // false: the chapter had no title of its own, "Track NN" stands in
 };
 
 // Chapters of yt-dlp's information and of ffprobe's report, and the tracks they make. Pure

@@ -7,6 +7,7 @@
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
 #include "tool/jobfiles.h"
+#include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -220,8 +222,10 @@ QString DownloadJob::fileBaseName() const
 void DownloadJob::onInfo(const QJsonObject &info)
 {
     mInfo = info;
-    // Asked while the media downloads when the page tells the song's length.
-    mLookups->findLyricsOf(mInfo, TrackLookups::kNotFetched);
+    // Asked while the media downloads when the page tells the song's length. A recording that
+    // becomes an album asks for its tracks' lyrics instead, once they are cut out.
+    if (albumTracks({}).isEmpty())
+        mLookups->findLyricsOf(mInfo, TrackLookups::kNotFetched);
     prepareCover();
 }
 
@@ -498,7 +502,8 @@ void DownloadJob::probeMedia()
 
 void DownloadJob::encodeAfterLookups()
 {
-    mLookups->findLyricsOf(mInfo, mSource.durationMs);
+    if (albumTracks({}).isEmpty())
+        mLookups->findLyricsOf(mInfo, mSource.durationMs);
     if (mLookups->isBusy()) {
         mAwaitingLookups = true;
         return;
@@ -508,6 +513,12 @@ void DownloadJob::encodeAfterLookups()
 
 void DownloadJob::onLookupsSettled()
 {
+    if (mAwaitingAlbumLyrics) {
+        mAwaitingAlbumLyrics = false;
+        if (isStopping())
+            return fail(Stopped, QString());
+        return splitAlbum();
+    }
     if (mAwaitingLyrics) {
         mAwaitingLyrics = false;
         if (isStopping())
@@ -571,6 +582,9 @@ void DownloadJob::encode()
     // A copied stream keeps the source's rate, and the result says so.
     mKbps = copies ? (mPreset.isLossless() ? 0 : mSource.audioKbps) : mPreset.bitRateKbps(mParams.bitRate, mSource.audioKbps);
     mTracks = albumTracks(request.cuts);
+    // Each track's lyrics are asked for while the whole is encoded; the cut waits for them.
+    if (!mTracks.isEmpty())
+        mLookups->findAlbumLyrics(mInfo, mTracks, sourceMs() - AudioCuts::removedMs(request.cuts));
     // An album is encoded whole once, then cut: in its own format when that cuts by copying,
     // else losslessly, each track then encoded once from the lossless master.
     mMasterPreset = !mTracks.isEmpty() && !mPreset.cutsByCopy() ? FormatPreset::losslessMaster() : mPreset;
@@ -634,6 +648,11 @@ QVector<AlbumTrack> DownloadJob::albumTracks(const TimeRanges &cuts) const
 
 void DownloadJob::splitAlbum()
 {
+    // The lyrics FFmpeg writes into the tracks must be known when it tags them.
+    if (mLookups->isBusy()) {
+        mAwaitingAlbumLyrics = true;
+        return;
+    }
     AlbumRequest album;
     album.ffmpeg = mFfmpeg;
     album.master = privateFile(kEncodedName);
@@ -646,6 +665,10 @@ void DownloadJob::splitAlbum()
     album.tracks = mTracks;
     album.cover = mAlbumCover;
     album.tags = mAlbumTags;
+    if (mParams.saveTags && FfmpegCommand::writesLyricsTag(mPreset)) {
+        for (int i = 0; i < mTracks.size(); ++i)
+            album.lyrics += mLookups->albumLyrics(i).plain;
+    }
     album.kbps = mKbps;
     album.progressFrom = albumEncodeShare();
     ToolLog::write(QStringLiteral("album of %1 tracks").arg(mTracks.size()));
@@ -653,12 +676,34 @@ void DownloadJob::splitAlbum()
     connect(mSplitter, &AlbumSplitter::ended, this, [this](bool ok, const QString &error) {
         if (!ok || isStopping())
             return fail(ConvertFailed, error);
+        writeAlbumLyrics();
         if (mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container()))
             return tagAlbumLoudness();
         mEncodeDone = true;
         maybeFinish();
     });
     mSplitter->start();
+}
+
+void DownloadJob::writeAlbumLyrics()
+{
+    // In the album's private folder still: each track's synced lyrics become its .lrc, an MP3's
+    // plain lyrics go into its tag.
+    const QStringList files = mSplitter->trackFiles();
+    const bool mp3 = mParams.saveTags && mPreset.container() == QLatin1String("mp3");
+    for (int i = 0; i < files.size() && i < mTracks.size(); ++i) {
+        const FoundLyrics lyrics = mLookups->albumLyrics(i);
+        if (mp3)
+            ResultLyrics::embedInMp3(files.at(i), lyrics.plain);
+        const QString lrc = LyricConverter::fromSynced(lyrics.synced, mTracks.at(i).title);
+        if (lrc.isEmpty())
+            continue;
+        QSaveFile file(SafeFileName::companionPath(files.at(i), QStringLiteral("lrc")));
+        if (file.open(QIODevice::WriteOnly) && file.write(lrc.toUtf8()) >= 0 && file.commit())
+            mAlbumLyricFiles += file.fileName();
+    }
+    if (!mAlbumLyricFiles.isEmpty())
+        ToolLog::write(QStringLiteral("lyrics found for %1 of %2 tracks").arg(mAlbumLyricFiles.size()).arg(files.size()));
 }
 
 void DownloadJob::tagAlbumLoudness()
@@ -690,7 +735,7 @@ void DownloadJob::finishAlbum()
 {
     const QStringList tracks = mSplitter->trackFiles();
     QString placeError;
-    const QString folder = ResultFile::placeInNewFolder(tracks, mParams.savePath, fileBaseName(), &placeError);
+    const QString folder = ResultFile::placeInNewFolder(tracks + mAlbumLyricFiles, mParams.savePath, fileBaseName(), &placeError);
     if (folder.isEmpty())
         return fail(ConvertFailed, placeError);
     removeIntermediates();
@@ -705,6 +750,12 @@ void DownloadJob::finishAlbum()
     QJsonObject finished = ResultMessage::finished(folder, mPreset.format(), size, mKbps, mEncodedMs);
     finished.insert(QStringLiteral("track_count"), tracks.size());
     finished.insert(QStringLiteral("tracks"), names);
+    // What else the album's folder got, so that removing the album removes them as well.
+    QJsonArray lyrics;
+    for (const QString &file : qAsConst(mAlbumLyricFiles))
+        lyrics.append(QFileInfo(file).fileName());
+    if (!lyrics.isEmpty())
+        finished.insert(QStringLiteral("lyrics_files"), lyrics);
     succeed(finished);
 }
 

@@ -74,6 +74,7 @@ private:
     QVector<AlbumTrack> albumTracks(const TimeRanges &cuts) const;
     double albumEncodeShare() const;
     void splitAlbum();
+    void writeAlbumLyrics();
     void tagAlbumLoudness();
     void finishAlbum();
     QString title() const;
@@ -106,6 +107,8 @@ private:
     FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut
     QString mAlbumCover;
     QVector<QPair<QString, QString>> mAlbumTags;
+    bool mAwaitingAlbumLyrics = false; // the album is cut once its tracks' look-ups are done
+    QStringList mAlbumLyricFiles;      // the tracks' .lrc files, placed with them
     ReplayGainWriter *mTagWriter = nullptr;
     TrackLoudness mLoudness;
     bool mLoudnessTagged = false;

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QTimer>
 
 TrackLookups::TrackLookups(const ToolParams &params, QObject *parent)
     : QObject(parent)
@@ -121,10 +122,83 @@ void TrackLookups::startLyrics()
     mLyricsLookup->start(mLyricsService, mQuery, length);
 }
 
+namespace {
+
+// LRCLIB is a free service: an album asks it a few questions at a time, not all at once.
+constexpr int kAlbumLookupsAtOnce = 4;
+
+} // namespace
+
+void TrackLookups::findAlbumLyrics(const QJsonObject &info, const QVector<AlbumTrack> &tracks, qint64 albumMs)
+{
+    if (mLyricsService.isEmpty() || tracks.isEmpty() || !mAlbumQueries.isEmpty())
+        return;
+    const auto text = [&info](const char *key) { return info.value(QLatin1String(key)).toString(); };
+    const QString artist = text("artist").isEmpty() ? text("creator") : text("artist");
+    for (const AlbumTrack &track : tracks) {
+        // A chapter's title may name its artist ("Artist - Title"); the channel is asked last. A
+        // track named "Track 03" for want of a title has nothing to ask for.
+        mAlbumQueries += track.named ? SongQuery::fromPage(track.title, artist, text("uploader"), text("album")) : SongQuery();
+        const double end = track.end < 0 ? albumMs / 1000.0 : track.end;
+        mAlbumLengths += qMax<qint64>(0, qint64((end - track.start) * 1000));
+    }
+    mAlbumLyrics = QVector<FoundLyrics>(tracks.size());
+    mAlbumDeadline = new QTimer(this);
+    mAlbumDeadline->setSingleShot(true);
+    connect(mAlbumDeadline, &QTimer::timeout, this, [this] {
+        const int unanswered = mAlbumRunning.size() + (mAlbumQueries.size() - mAlbumNext);
+        endAlbumLyrics();
+        onEnded(QStringLiteral("lyrics of %1 tracks given up: the album's look-ups took too long").arg(unanswered));
+    });
+    mAlbumDeadline->start(LyricsLookup::kTimeoutMs);
+    for (int i = 0; i < kAlbumLookupsAtOnce; ++i)
+        startNextAlbumLyrics();
+    if (mAlbumRunning.isEmpty()) {
+        mAlbumDeadline->stop();
+        ToolLog::write(QStringLiteral("lyrics of the album's tracks not looked up: no artist or no lengths"));
+    }
+}
+
+void TrackLookups::startNextAlbumLyrics()
+{
+    while (mAlbumNext < mAlbumQueries.size()
+           && (!mAlbumQueries.at(mAlbumNext).isComplete() || mAlbumLengths.at(mAlbumNext) <= 0))
+        ++mAlbumNext;
+    if (mAlbumNext >= mAlbumQueries.size())
+        return;
+    const int index = mAlbumNext++;
+    auto *lookup = new LyricsLookup(mNetwork, this);
+    mAlbumRunning += lookup;
+    connect(lookup, &LyricsLookup::finished, this, [this, index, lookup](const FoundLyrics &lyrics, const QString &outcome) {
+        mAlbumLyrics[index] = lyrics;
+        mAlbumRunning.removeOne(lookup);
+        lookup->deleteLater();
+        startNextAlbumLyrics();
+        if (mAlbumRunning.isEmpty())
+            mAlbumDeadline->stop();
+        onEnded(QStringLiteral("track %1: %2").arg(index + 1).arg(outcome));
+    });
+    lookup->start(mLyricsService, mAlbumQueries.at(index), mAlbumLengths.at(index));
+}
+
+void TrackLookups::endAlbumLyrics()
+{
+    mAlbumNext = mAlbumQueries.size();
+    // Aborted look-ups report nothing; each goes with this object or now.
+    const QList<LyricsLookup *> running = mAlbumRunning;
+    mAlbumRunning.clear();
+    for (LyricsLookup *lookup : running) {
+        lookup->abort();
+        lookup->deleteLater();
+    }
+    if (mAlbumDeadline)
+        mAlbumDeadline->stop();
+}
+
 bool TrackLookups::isBusy() const
 {
     return mLyricsWaiting || (mSegmentLookup && mSegmentLookup->isRunning())
-        || (mLyricsLookup && mLyricsLookup->isRunning());
+        || (mLyricsLookup && mLyricsLookup->isRunning()) || !mAlbumRunning.isEmpty();
 }
 
 bool TrackLookups::mayCut() const
@@ -135,6 +209,7 @@ bool TrackLookups::mayCut() const
 void TrackLookups::abort()
 {
     mLyricsWaiting = false;
+    endAlbumLyrics();
     if (mSegmentLookup)
         mSegmentLookup->abort();
     if (mLyricsLookup)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tool/chapterlist.h"
 #include "tool/lookup/lyricslookup.h"
 #include "tool/lookup/timerange.h"
 #include "tool/toolparams.h"
@@ -7,8 +8,10 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QUrl>
+#include <QVector>
 
 class QNetworkAccessManager;
+class QTimer;
 class SegmentLookup;
 
 // The look-ups a download makes on the way, each capped in time so that neither holds the
@@ -33,6 +36,11 @@ public:
     // when the page tells the song's length; after, with the fetched media's length (0 when
     // unknown: the page's). Waits for the non-music parts when they are still being asked.
     void findLyricsOf(const QJsonObject &info, qint64 mediaMs);
+    // Asks for the lyrics of each track of an album split by chapters: its chapter's title, the
+    // artist of the page, the album the page names if any, and the track's length (albumMs: the
+    // audio's, for the last track). A few at a time, all within one look-up's time: what has not
+    // answered by then is given up, so the album never waits longer than a song would.
+    void findAlbumLyrics(const QJsonObject &info, const QVector<AlbumTrack> &tracks, qint64 albumMs);
 
     // Whether a look-up runs or waits.
     bool isBusy() const;
@@ -41,6 +49,8 @@ public:
     // The marked non-music parts, as the service gave them.
     TimeRanges cuts() const { return mCuts; }
     FoundLyrics lyrics() const { return mLyrics; }
+    // The lyrics found for the album's track of that index (0-based); empty when none.
+    FoundLyrics albumLyrics(int index) const { return mAlbumLyrics.value(index); }
     void abort();
 
 signals:
@@ -52,6 +62,8 @@ private:
     bool pageHasLyrics(const QJsonObject &info) const;
     void findLyrics(const SongQuery &query, qint64 durationMs);
     void startLyrics();
+    void startNextAlbumLyrics();
+    void endAlbumLyrics();
     void onEnded(const QString &outcome);
 
     QNetworkAccessManager *mNetwork;
@@ -66,4 +78,11 @@ private:
     bool mLyricsWaiting = false;
     TimeRanges mCuts;
     FoundLyrics mLyrics;
+    // An album's look-ups: what to ask for each track, what each found, which run.
+    QVector<SongQuery> mAlbumQueries;
+    QVector<qint64> mAlbumLengths;
+    QVector<FoundLyrics> mAlbumLyrics;
+    QList<LyricsLookup *> mAlbumRunning;
+    int mAlbumNext = 0;
+    QTimer *mAlbumDeadline = nullptr;
 };

@@ -10,12 +10,13 @@
 
 namespace {
 
-// The tracks the job made, then the folder when nothing else was put into it since.
-void removeAlbumFiles(const QString &folder, const QStringList &tracks)
+// The tracks the job made and their lyrics, then the folder when nothing else was put into it
+// since.
+void removeAlbumFiles(const QString &folder, const QStringList &files)
 {
     if (folder.size() <= 3)
         return;
-    for (const QString &track : tracks) {
+    for (const QString &track : files) {
         if (!track.isEmpty() && !track.contains(QLatin1Char('/')) && track != QLatin1String(".."))
             QFile::remove(QDir(folder).filePath(track));
     }
@@ -27,7 +28,7 @@ void removeAlbumFiles(const QString &folder, const QStringList &tracks)
 void removeTaskFiles(SniffTask *task)
 {
     if (task->mDeleteFile && task->mStatus == Finished && msgTrackCount(task->mFinishedInfo) > 0) {
-        removeAlbumFiles(msgFilePath(task->mSniffInfo), msgTracks(task->mFinishedInfo));
+        removeAlbumFiles(msgFilePath(task->mSniffInfo), msgTracks(task->mFinishedInfo) + msgTrackLyrics(task->mFinishedInfo));
     } else if (task->mDeleteFile && task->mStatus == Finished) {
         const QVariantMap msg = ToolMessage(task->mSniffInfo).msgMap();
         for (const char *key : {"filepath", "subtitle"}) {

@@ -91,3 +91,8 @@ QStringList msgTracks(const QByteArray &line)
 {
     return ToolMessage(line).msgMap().value(QStringLiteral("tracks")).toStringList();
 }
+
+QStringList msgTrackLyrics(const QByteArray &line)
+{
+    return ToolMessage(line).msgMap().value(QStringLiteral("lyrics_files")).toStringList();
+}

@@ -36,3 +36,5 @@ int msgCode(const QByteArray &line);
 // 0 and no names for one file, also in every record written before albums existed.
 int msgTrackCount(const QByteArray &line);
 QStringList msgTracks(const QByteArray &line);
+// The lyrics files the album's folder got beside its tracks (older albums have none).
+QStringList msgTrackLyrics(const QByteArray &line);

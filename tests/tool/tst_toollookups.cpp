@@ -60,6 +60,25 @@ private:
         return run(writeParams(folder, params));
     }
 
+    // An album page of two seconds a chapter, split by them, its tracks' lyrics asked of service.
+    Result downloadAlbum(const QString &name, const QString &format, const QString &service, const QStringList &titles)
+    {
+        const QString folder = mWork.filePath(name);
+        QDir().mkpath(folder);
+        const QString page = mMedia.url(QStringLiteral("/album/Songs.html?seconds=%1&chapters=%2&ext=m4a&in=page"
+                                                       "&artist=The%20Examples&titles=%3")
+                                            .arg(2 * titles.size())
+                                            .arg(titles.size())
+                                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(titles.join(QLatin1Char('|'))))));
+        QJsonObject params = downloadParams(page, folder, format, QStringLiteral("128Kb/s"));
+        QJsonObject downloader = params.value(QLatin1String("downloader")).toObject();
+        downloader.insert(QStringLiteral("lyric"), QStringLiteral("en"));
+        downloader.insert(QStringLiteral("split_chapters"), QStringLiteral("true"));
+        downloader.insert(QStringLiteral("lyrics_service"), mLookups.url(service));
+        params.insert(QStringLiteral("downloader"), downloader);
+        return run(writeParams(folder, params));
+    }
+
     static QString resultPath(const Result &result)
     {
         return result.last(QStringLiteral("finished")).value(QLatin1String("filepath")).toString();
@@ -281,6 +300,63 @@ private slots:
         const QJsonObject tags = readReplayGainTags(file);
         QVERIFY2(std::isfinite(gainDb(tags.value(QLatin1String("track_gain")))), QJsonDocument(tags).toJson().constData());
         QVERIFY(result.last(QStringLiteral("finished")).contains(QLatin1String("loudness")));
+    }
+
+    // An album split by chapters asks for each named track's lyrics with that track's title and
+    // length: the hit gets its .lrc beside it and its lyrics in its tag, the miss neither, and
+    // the finished message lists the .lrc so that removing the album removes it too.
+    void albumTracksGetTheirOwnLyrics_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("MP3, tagged by Tunavo") << QStringLiteral("mp3");
+        QTest::newRow("M4A, tagged by FFmpeg") << QStringLiteral("m4a");
+    }
+
+    void albumTracksGetTheirOwnLyrics()
+    {
+        QFETCH(QString, format);
+        const Result result = downloadAlbum(QStringLiteral("album-") + format, format, QStringLiteral("song/2"),
+                                            {QStringLiteral("Night Drive"), QStringLiteral("Other Song"), QString()});
+        QCOMPARE(result.exitCode, 0);
+
+        const QString album = resultPath(result);
+        const QString hit = QDir(album).filePath(QStringLiteral("01 - Night Drive.") + format);
+        const QString miss = QDir(album).filePath(QStringLiteral("02 - Other Song.") + format);
+        QCOMPARE(QDir(album).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("01 - Night Drive.lrc"), QFileInfo(hit).fileName(), QFileInfo(miss).fileName(),
+                              QStringLiteral("03 - Track 03.") + format}));
+        QVERIFY2(lrcText(hit).contains(QLatin1String("[00:00.50] First line of the night")), qPrintable(lrcText(hit)));
+        QCOMPARE(embeddedLyrics(hit), QStringLiteral("First line of the night\nSecond line of the night"));
+        QCOMPARE(embeddedLyrics(miss), QString());
+        QCOMPARE(result.last(QStringLiteral("finished")).value(QLatin1String("lyrics_files")).toArray(),
+                 QJsonArray{QStringLiteral("01 - Night Drive.lrc")});
+
+        // The two named tracks were asked for, with their own lengths; the unnamed one was not.
+        QStringList asked;
+        for (const QJsonObject &request : mLookups.takeRequests()) {
+            const QJsonObject query = request.value(QLatin1String("query")).toObject();
+            asked += query.value(QLatin1String("track_name")).toString() + QLatin1Char('/')
+                     + query.value(QLatin1String("artist_name")).toString() + QLatin1Char('/')
+                     + query.value(QLatin1String("duration")).toString();
+        }
+        asked.sort();
+        QCOMPARE(asked, (QStringList{QStringLiteral("Night Drive/The Examples/2"), QStringLiteral("Other Song/The Examples/2")}));
+    }
+
+    // Nine tracks, four asked at a time, from a service that answers none: the album gives up
+    // what is left when one look-up's time is over, not after three rounds of it.
+    void anAlbumWaitsForItsLyricsNoLongerThanASong()
+    {
+        QStringList titles;
+        for (int i = 1; i <= 9; ++i)
+            titles += QStringLiteral("Song %1").arg(i);
+        const Result result = downloadAlbum(QStringLiteral("album-time-out"), QStringLiteral("mp3"), QStringLiteral("slow"), titles);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QDir(resultPath(result)).entryList({QStringLiteral("*.mp3")}).size(), 9);
+        QCOMPARE(QDir(resultPath(result)).entryList({QStringLiteral("*.lrc")}), QStringList());
+        QFile log(mWork.filePath(QStringLiteral("vidoray-dl.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("tracks given up: the album's look-ups took too long"));
     }
 
     void withoutServicesNothingIsAsked()
