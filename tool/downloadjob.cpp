@@ -1,20 +1,18 @@
 #include "tool/downloadjob.h"
 
-#include "tool/albumsplitter.h"
+#include "tool/albumfinishing.h"
 #include "tool/audiocuts.h"
 #include "tool/audioencoder.h"
 #include "tool/childprocess.h"
 #include "tool/fetchedcodecs.h"
 #include "tool/ffmpegcommand.h"
 #include "tool/jobfiles.h"
-#include "tool/lyricconverter.h"
 #include "tool/messagewriter.h"
 #include "tool/replaygainwriter.h"
 #include "tool/resultfile.h"
 #include "tool/resultlyrics.h"
 #include "tool/resultmessage.h"
 #include "tool/safefilename.h"
-#include "tool/splitalbumloudness.h"
 #include "tool/stallwatch.h"
 #include "tool/streamingencode.h"
 #include "tool/toollog.h"
@@ -27,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -173,16 +170,12 @@ bool DownloadJob::interruptChildren()
         mStreaming->interrupt();
         any = true;
     }
-    if (mSplitter && mSplitter->isRunning()) {
-        mSplitter->interrupt();
+    if (mAlbum && mAlbum->isRunning()) {
+        mAlbum->interrupt();
         any = true;
     }
     if (mTagWriter && mTagWriter->isRunning()) {
         mTagWriter->interrupt();
-        any = true;
-    }
-    if (mAlbumLoudness && mAlbumLoudness->isRunning()) {
-        mAlbumLoudness->interrupt();
         any = true;
     }
     return any;
@@ -671,71 +664,29 @@ void DownloadJob::splitAlbum()
     }
     album.kbps = mKbps;
     album.progressFrom = albumEncodeShare();
-    ToolLog::write(QStringLiteral("album of %1 tracks").arg(mTracks.size()));
-    mSplitter = new AlbumSplitter(album, this);
-    connect(mSplitter, &AlbumSplitter::ended, this, [this](bool ok, const QString &error) {
-        if (!ok || isStopping())
-            return fail(ConvertFailed, error);
-        writeAlbumLyrics();
-        if (mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container()))
-            return tagAlbumLoudness();
-        mEncodeDone = true;
-        maybeFinish();
-    });
-    mSplitter->start();
-}
-
-void DownloadJob::writeAlbumLyrics()
-{
-    // In the album's private folder still: each track's synced lyrics become its .lrc, an MP3's
-    // plain lyrics go into its tag.
-    const QStringList files = mSplitter->trackFiles();
-    const bool mp3 = mParams.saveTags && mPreset.container() == QLatin1String("mp3");
-    for (int i = 0; i < files.size() && i < mTracks.size(); ++i) {
-        const FoundLyrics lyrics = mLookups->albumLyrics(i);
-        if (mp3)
-            ResultLyrics::embedInMp3(files.at(i), lyrics.plain);
-        const QString lrc = LyricConverter::fromSynced(lyrics.synced, mTracks.at(i).title);
-        if (lrc.isEmpty())
-            continue;
-        QSaveFile file(SafeFileName::companionPath(files.at(i), QStringLiteral("lrc")));
-        if (file.open(QIODevice::WriteOnly) && file.write(lrc.toUtf8()) >= 0 && file.commit())
-            mAlbumLyricFiles += file.fileName();
-    }
-    if (!mAlbumLyricFiles.isEmpty())
-        ToolLog::write(QStringLiteral("lyrics found for %1 of %2 tracks").arg(mAlbumLyricFiles.size()).arg(files.size()));
-}
-
-void DownloadJob::tagAlbumLoudness()
-{
-    // The tracks were cut without being decoded: each is measured on its own, in its private
-    // folder still, before the album is put in place.
-    QVector<TrackLoudness> tracks;
-    const QStringList files = mSplitter->trackFiles();
-    for (int i = 0; i < files.size() && i < mTracks.size(); ++i) {
-        const AlbumTrack &track = mTracks.at(i);
-        const double end = track.end < 0 ? mEncodedMs / 1000.0 : track.end;
-        TrackLoudness loudness;
-        loudness.path = files.at(i);
-        loudness.durationMs = qMax<qint64>(0, qint64((end - track.start) * 1000));
-        tracks.append(loudness);
-    }
-    mAlbumLoudness = new SplitAlbumLoudness(mFfmpeg, this);
-    connect(mAlbumLoudness, &SplitAlbumLoudness::finished, this, [this](int tagged) {
-        ToolLog::write(QStringLiteral("loudness tags written into %1 tracks").arg(tagged));
+    QVector<FoundLyrics> lyrics;
+    for (int i = 0; i < mTracks.size(); ++i)
+        lyrics += mLookups->albumLyrics(i);
+    const bool mp3Lyrics = mParams.saveTags && mPreset.container() == QLatin1String("mp3");
+    const bool loudnessTags = mParams.loudnessTags && ReplayGainWriter::canTag(mPreset.container());
+    mAlbum = new AlbumFinishing(album, lyrics, mp3Lyrics, loudnessTags, this);
+    connect(mAlbum, &AlbumFinishing::ended, this, [this](bool ok, const QString &error) {
         if (isStopping())
             return fail(Stopped, QString());
+        if (!ok)
+            return fail(ConvertFailed, error);
         mEncodeDone = true;
         maybeFinish();
     });
-    mAlbumLoudness->start(tracks);
+    mAlbum->start();
 }
 
 void DownloadJob::finishAlbum()
 {
-    const QStringList tracks = mSplitter->trackFiles();
+    const QStringList tracks = mAlbum->trackFiles();
+    const QStringList lyricFiles = mAlbum->lyricFiles();
     QString placeError;
-    const QString folder = ResultFile::placeInNewFolder(tracks + mAlbumLyricFiles, mParams.savePath, fileBaseName(), &placeError);
+    const QString folder = ResultFile::placeInNewFolder(tracks + lyricFiles, mParams.savePath, fileBaseName(), &placeError);
     if (folder.isEmpty())
         return fail(ConvertFailed, placeError);
     removeIntermediates();
@@ -752,7 +703,7 @@ void DownloadJob::finishAlbum()
     finished.insert(QStringLiteral("tracks"), names);
     // What else the album's folder got, so that removing the album removes them as well.
     QJsonArray lyrics;
-    for (const QString &file : qAsConst(mAlbumLyricFiles))
+    for (const QString &file : lyricFiles)
         lyrics.append(QFileInfo(file).fileName());
     if (!lyrics.isEmpty())
         finished.insert(QStringLiteral("lyrics_files"), lyrics);
@@ -794,7 +745,7 @@ void DownloadJob::maybeFinish()
     // yt-dlp moves the subtitles into place as it ends, so the lyrics wait for both.
     if (!mFetchDone || !mEncodeDone)
         return;
-    if (mSplitter)
+    if (mAlbum)
         return finishAlbum();
     QString placeError;
     const QString target = ResultFile::placeUnderFreeName(privateFile(kEncodedName), mParams.savePath, fileBaseName(),

@@ -16,11 +16,10 @@
 
 #include <memory>
 
-class AlbumSplitter;
+class AlbumFinishing;
 class AudioEncoder;
 class ChildProcess;
 class ReplayGainWriter;
-class SplitAlbumLoudness;
 class QTimer;
 class StallWatch;
 class StreamingEncode;
@@ -74,8 +73,6 @@ private:
     QVector<AlbumTrack> albumTracks(const TimeRanges &cuts) const;
     double albumEncodeShare() const;
     void splitAlbum();
-    void writeAlbumLyrics();
-    void tagAlbumLoudness();
     void finishAlbum();
     QString title() const;
     QString fileBaseName() const;
@@ -101,14 +98,12 @@ private:
     bool mMediaSeen = false;   // yt-dlp reported the media's download
     qint64 mMediaBytes = -1;   // its size as yt-dlp knows it; -1: unknown
     bool mAwaitingLyrics = false;
-    AlbumSplitter *mSplitter = nullptr;
-    SplitAlbumLoudness *mAlbumLoudness = nullptr;
+    AlbumFinishing *mAlbum = nullptr; // the album's tracks being made
     QVector<AlbumTrack> mTracks; // empty: one file
     FormatPreset mMasterPreset;  // what the whole audio is encoded to before an album is cut
     QString mAlbumCover;
     QVector<QPair<QString, QString>> mAlbumTags;
     bool mAwaitingAlbumLyrics = false; // the album is cut once its tracks' look-ups are done
-    QStringList mAlbumLyricFiles;      // the tracks' .lrc files, placed with them
     ReplayGainWriter *mTagWriter = nullptr;
     TrackLoudness mLoudness;
     bool mLoudnessTagged = false;
