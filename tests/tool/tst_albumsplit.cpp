@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <csignal>
 
 using namespace ToolTest;
 
@@ -298,6 +299,37 @@ private slots:
         const QString file = finished.value(QLatin1String("filepath")).toString();
         QVERIFY(QFileInfo(file).isFile());
         QCOMPARE(QFileInfo(file).suffix(), str("mp3"));
+    }
+
+    // A stop while the tracks are made: FFmpeg ends with the tool, and neither the album's
+    // folder nor the job's private one is left behind.
+    void aStopWhileTracksAreMadeLeavesNothing()
+    {
+        const QString folder = newJobFolder();
+        const QString page = mServer.url(str("/album/Long.html?seconds=240&chapters=3&ext=m4a&in=page&titles=A%7CB%7CC"));
+        const QString params = writeParams(folder, withSplit(downloadParams(page, folder, str("ogg"), str("320Kb/s")), true));
+        QProcess tool;
+        QByteArray output;
+        connect(&tool, &QProcess::readyReadStandardOutput, this, [&] { output += tool.readAllStandardOutput(); });
+        tool.start(toolPath(), {params});
+        QVERIFY(tool.waitForStarted());
+        const qint64 group = tool.processId();
+        // The tracks' folder exists from the cut on.
+        const auto cutting = [&] {
+            for (const QString &work : QDir(folder).entryList({str(".work-*")}, QDir::Dirs | QDir::Hidden))
+                if (QDir(QDir(folder).filePath(work)).exists(str("album")))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(cutting(), 120000);
+        ::kill(pid_t(group), SIGTERM);
+        QVERIFY(tool.waitForFinished(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(groupMembers(group).isEmpty(), 30000);
+        const QVector<QJsonObject> lines = parseLines(output);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.last().value(QLatin1String("msg")).toObject().value(QLatin1String("ret_code")).toInt(), 5);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(str("Long")), QStringList());
+        QCOMPARE(QDir(folder).entryList({str(".work-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
     }
 };
 
