@@ -1,7 +1,8 @@
 #include "tool/flaccomments.h"
 
+#include "tool/headrewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QVector>
 
 #include <algorithm>
@@ -16,7 +17,6 @@ constexpr int kInvalidType = 127;
 constexpr qint64 kMaxBlockSize = (1 << 24) - 1; // a block's length has 24 bits
 // More metadata than this (covers included) is not what an encoder wrote for a song.
 constexpr qint64 kMaxMetadataSize = 64 * 1024 * 1024;
-constexpr qint64 kCopyChunk = 1024 * 1024;
 
 struct Block
 {
@@ -129,9 +129,6 @@ bool set(const QString &path, const TagList &comments, QString *error)
     if (body.size() > kMaxBlockSize)
         return fail(error, QStringLiteral("the comments would grow too large"));
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(error, target.errorString());
     QByteArray metadata("fLaC");
     for (int i = 0; i < blocks.size(); ++i) {
         const int length = blocks.at(i).body.size();
@@ -141,17 +138,7 @@ bool set(const QString &path, const TagList &comments, QString *error)
         metadata += char(length & 0xff);
         metadata += blocks.at(i).body;
     }
-    target.write(metadata);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(qMin(kCopyChunk, source.bytesAvailable()));
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return fail(error, source.errorString());
-        }
-    }
-    if (!target.commit())
-        return fail(error, target.errorString());
-    return true;
+    return HeadRewrite::replaceHead(source, path, metadata, error);
 }
 
 } // namespace FlacComments

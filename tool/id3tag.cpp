@@ -1,7 +1,8 @@
 #include "tool/id3tag.h"
 
+#include "tool/headrewrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +14,6 @@ namespace {
 constexpr int kHeaderSize = 10;
 // A tag larger than this (covers included) is not one FFmpeg wrote for a song.
 constexpr qint64 kMaxTagSize = 64 * 1024 * 1024;
-constexpr qint64 kCopyChunk = 1024 * 1024;
 
 qint64 syncsafe(const QByteArray &bytes, int at)
 {
@@ -181,21 +181,8 @@ bool rewrite(const QString &path, const std::function<QByteArray(const QByteArra
     if (frames.size() > kMaxTagSize)
         return fail(error, QStringLiteral("the tag would grow too large"));
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(error, target.errorString());
     const QByteArray header = QByteArray("ID3") + char(version) + QByteArray(2, '\0') + syncsafeBytes(frames.size());
-    target.write(header + frames);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(qMin(kCopyChunk, source.bytesAvailable()));
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return fail(error, source.errorString());
-        }
-    }
-    if (!target.commit())
-        return fail(error, target.errorString());
-    return true;
+    return HeadRewrite::replaceHead(source, path, header + frames, error);
 }
 
 } // namespace
