@@ -25,9 +25,9 @@ QString playlistNameOfUrl(const QString &url);
 PlacedResult placeResult(const QString &producedFile, const QString &taskTempDir,
                          const QString &root, const QString &playlistName);
 
-// Moves an album, the folder producedFolder with the named track files inside the task's
-// temporary folder, into root (or root/<playlist>) as a new folder under a free name: "Title",
-// else "Title (2)"... Only the named plain files go, nothing a link points to; an existing
-// folder of that name is never written into. filePath is the new folder.
-PlacedResult placeAlbum(const QString &producedFolder, const QStringList &tracks, const QString &taskTempDir,
+// Moves an album, the folder producedFolder with the named files (its tracks and their lyrics)
+// inside the task's temporary folder, into root (or root/<playlist>) as a new folder under a
+// free name: "Title", else "Title (2)"... Only the named plain files go, nothing a link points
+// to; an existing folder of that name is never written into. filePath is the new folder.
+PlacedResult placeAlbum(const QString &producedFolder, const QStringList &files, const QString &taskTempDir,
                         const QString &root, const QString &playlistName);

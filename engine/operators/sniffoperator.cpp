@@ -131,10 +131,11 @@ bool SniffOperator::finishConvert()
 
 bool SniffOperator::finishInto(const QString &root, const QString &playlistName)
 {
-    // An album split by chapters is a folder of tracks, moved as one.
+    // An album split by chapters is a folder of tracks and their lyrics, moved as one.
     const QByteArray &finished = mTask->mFinishedInfo;
     const PlacedResult placed = msgTrackCount(finished) > 0
-        ? placeAlbum(msgFilePath(finished), msgTracks(finished), mTask->mTempDir, root, playlistName)
+        ? placeAlbum(msgFilePath(finished), msgTracks(finished) + msgTrackLyrics(finished), mTask->mTempDir, root,
+                     playlistName)
         : placeResult(msgFilePath(finished), mTask->mTempDir, root, playlistName);
     if (!placed.ok)
         return false;

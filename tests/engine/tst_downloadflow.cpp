@@ -9,6 +9,7 @@
 #include "tests/common/mediaserver.h"
 #include "tests/common/replaygaintags.h"
 #include "tests/common/testenvironment.h"
+#include "tests/tool/lookupserver.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -146,23 +147,35 @@ private slots:
         QFETCH(bool, preference);
         QFETCH(QString, listItems);
         QFETCH(QString, options);
-        QSettings().setValue(kDownload_SplitChapters, preference);
+        QSettings settings;
+        settings.setValue(kDownload_SplitChapters, preference);
+        // The first track's lyrics are found: they come with it, and go with it.
+        LookupServer lookups;
+        QVERIFY(lookups.start());
+        settings.setValue(kDownload_AutoDownSubtitle, true);
+        settings.setValue(kDownload_Subtitle, QStringLiteral("English"));
+        settings.setValue(kLyrics_LookupEnabled, true);
+        settings.setValue(kLyrics_ServiceUrl, lookups.url(QStringLiteral("song/3")));
         QMap<QString, QString> taskOptions;
         if (!options.isEmpty())
             taskOptions.insert(QStringLiteral("split_chapters"), options);
-        const QString page = mServer.url(QStringLiteral("/album/Album.html?seconds=6&chapters=2&in=file&ext=mp3&titles=A%7CB"));
+        const QString page = mServer.url(QStringLiteral("/album/Album.html?seconds=6&chapters=2&in=file&ext=mp3"
+                                                        "&artist=The%20Examples&titles=Night%20Drive%7CB"));
         SniffTask *task = mManager->createTask(page + listItems, taskOptions, 0);
         mManager->addDownloadTask(task);
         QSignalSpy done(mManager.get(), &SniffMgr::mgrAddDownloadedTask);
         mManager->schedule();
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 120000);
-        QSettings().setValue(kDownload_SplitChapters, false);
+        for (const QString &key : {kDownload_SplitChapters, kDownload_AutoDownSubtitle, kLyrics_LookupEnabled})
+            settings.setValue(key, false);
+        settings.remove(kLyrics_ServiceUrl);
 
         const QString album = msgFilePath(task->mSniffInfo);
         QCOMPARE(QFileInfo(album).absolutePath(), mFolder);
         QVERIFY2(QFileInfo(album).fileName().startsWith(QLatin1String("Album")), qPrintable(album));
-        const QStringList tracks{QStringLiteral("01 - A.mp3"), QStringLiteral("02 - B.mp3")};
-        QCOMPARE(QDir(album).entryList(QDir::Files, QDir::Name), tracks);
+        const QStringList tracks{QStringLiteral("01 - Night Drive.mp3"), QStringLiteral("02 - B.mp3")};
+        QCOMPARE(QDir(album).entryList(QDir::Files, QDir::Name),
+                 QStringList{QStringLiteral("01 - Night Drive.lrc")} + tracks);
         QCOMPARE(msgTrackCount(task->mFinishedInfo), 2);
         QVERIFY(!QDir(task->mTempDir).exists());
 
