@@ -133,12 +133,12 @@ private slots:
     void aTagItCannotHandleIsLeftAlone_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray frame = QByteArray("TIT2") + QByteArray("\0\0\0\x05\0\0\0Song", 14);
+        const QByteArray frame = QByteArray("TIT2") + QByteArray("\0\0\0\x05\0\0\0Song", 11);
         QTest::newRow("a frame longer than its tag")
             << QByteArray("ID3\x03\0\0\0\0\0\x0c", 10) + QByteArray("TIT2\0\0\x03\xe8\0\0\0ab", 12) + QByteArray(200, '\xff');
-        QTest::newRow("unsynchronised") << QByteArray("ID3\x03\0\x80\0\0\0\x0e", 10) + frame + QByteArray(200, '\xff');
+        QTest::newRow("unsynchronised") << QByteArray("ID3\x03\0\x80\0\0\0\x0f", 10) + frame + QByteArray(200, '\xff');
         QTest::newRow("a tag longer than the file") << QByteArray("ID3\x04\0\0\0\0\x10\0", 10) + frame;
-        QTest::newRow("version 2.2") << QByteArray("ID3\x02\0\0\0\0\0\x0e", 10) + frame + QByteArray(200, '\xff');
+        QTest::newRow("version 2.2") << QByteArray("ID3\x02\0\0\0\0\0\x0f", 10) + frame + QByteArray(200, '\xff');
     }
 
     void aTagItCannotHandleIsLeftAlone()
