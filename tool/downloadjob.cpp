@@ -644,6 +644,7 @@ void DownloadJob::splitAlbum()
     // The lyrics FFmpeg writes into the tracks must be known when it tags them.
     if (mLookups->isBusy()) {
         mAwaitingAlbumLyrics = true;
+        mLookups->limitAlbumWait();
         return;
     }
     AlbumRequest album;

@@ -150,13 +150,16 @@ void TrackLookups::findAlbumLyrics(const QJsonObject &info, const QVector<AlbumT
         endAlbumLyrics();
         onEnded(QStringLiteral("lyrics of %1 tracks given up: the album's look-ups took too long").arg(unanswered));
     });
-    mAlbumDeadline->start(LyricsLookup::kTimeoutMs);
     for (int i = 0; i < kAlbumLookupsAtOnce; ++i)
         startNextAlbumLyrics();
-    if (mAlbumRunning.isEmpty()) {
-        mAlbumDeadline->stop();
+    if (mAlbumRunning.isEmpty())
         ToolLog::write(QStringLiteral("lyrics of the album's tracks not looked up: no artist or no lengths"));
-    }
+}
+
+void TrackLookups::limitAlbumWait()
+{
+    if (mAlbumDeadline && !mAlbumRunning.isEmpty() && !mAlbumDeadline->isActive())
+        mAlbumDeadline->start(LyricsLookup::kTimeoutMs);
 }
 
 void TrackLookups::startNextAlbumLyrics()

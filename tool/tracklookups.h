@@ -38,9 +38,11 @@ public:
     void findLyricsOf(const QJsonObject &info, qint64 mediaMs);
     // Asks for the lyrics of each track of an album split by chapters: its chapter's title, the
     // artist of the page, the album the page names if any, and the track's length (albumMs: the
-    // audio's, for the last track). A few at a time, all within one look-up's time: what has not
-    // answered by then is given up, so the album never waits longer than a song would.
+    // audio's, for the last track). A few at a time, while the album is encoded.
     void findAlbumLyrics(const QJsonObject &info, const QVector<AlbumTrack> &tracks, qint64 albumMs);
+    // The album waits for its tracks' lyrics from now on: what has not answered within one
+    // look-up's time is given up, so it never waits longer than a song would.
+    void limitAlbumWait();
 
     // Whether a look-up runs or waits.
     bool isBusy() const;
