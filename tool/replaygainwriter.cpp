@@ -27,6 +27,8 @@ bool isMp4(const QString &container)
 // What the muxer needs to write ID3v2 the way the presets do.
 QStringList muxerOptions(const QString &container)
 {
+    if (container == QLatin1String("mp3"))
+        return {QStringLiteral("-id3v2_version"), QStringLiteral("3")};
     if (container == QLatin1String("aiff"))
         return {QStringLiteral("-write_id3v2"), QStringLiteral("1"), QStringLiteral("-id3v2_version"), QStringLiteral("3")};
     return {};
@@ -73,19 +75,22 @@ void ReplayGainWriter::write(const QString &path, const QString &container, cons
         return report(false, QStringLiteral("not a regular file"));
     if (!canTag(container))
         return report(false, QStringLiteral("the format %1 holds no such tags").arg(container));
-    // Where the tag can be edited in place of a remux, it is: FFmpeg would read and write every
-    // audio frame again and take a fifth of a second more for each song.
     QString error;
-    bool ok = false;
     if (isMp4(container))
-        ok = Mp4FreeformTags::write(path, tags, &error);
-    else if (container == QLatin1String("mp3"))
-        ok = Id3Tag::setUserTexts(path, tags, &error);
+        return report(Mp4FreeformTags::write(path, tags, &error), error);
+    // Where the tag can be edited in place of a remux, it is: FFmpeg would read and write every
+    // audio frame again and take a fifth of a second more for each song. A tag in a form the
+    // edit does not take (another tagger's, say) is left to FFmpeg.
+    bool edited = false;
+    if (container == QLatin1String("mp3"))
+        edited = Id3Tag::setUserTexts(path, tags, &error);
     else if (container == QLatin1String("flac"))
-        ok = FlacComments::set(path, tags, &error);
-    else
-        return remux(path, container, tags);
-    report(ok, error);
+        edited = FlacComments::set(path, tags, &error);
+    if (edited)
+        return report(true, QString());
+    if (!error.isEmpty())
+        ToolLog::write(QStringLiteral("tags left to FFmpeg (%1): %2").arg(error, path));
+    remux(path, container, tags);
 }
 
 void ReplayGainWriter::remux(const QString &path, const QString &container, const TagList &tags)

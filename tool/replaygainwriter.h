@@ -12,8 +12,8 @@ class QTemporaryFile;
 // Writes ReplayGain tags into a finished file without touching its audio, in the form players
 // read for its container: an MP3's ID3v2 TXXX frames (Id3Tag), a FLAC file's Vorbis comments
 // (FlacComments) and an MP4's iTunes freeform items (Mp4FreeformTags) are edited by Tunavo's
-// own code; AIFF's ID3v2, Ogg's comments and Matroska tags by a stream-copy remux in FFmpeg
-// beside the file, renamed over it. Every other tag, the cover included, stays. A failure
+// own code; AIFF's ID3v2, Ogg's comments, Matroska tags, and an MP3 or FLAC tag in a form the
+// edit does not take, by a stream-copy remux in FFmpeg beside the file, renamed over it. Every other tag, the cover included, stays. A failure
 // leaves the file as it was.
 class ReplayGainWriter : public QObject
 {

@@ -1,9 +1,12 @@
 #include "tests/common/testenvironment.h"
 #include "tests/tool/tooltestsupport.h"
 #include "tool/id3tag.h"
+#include "tool/replaygainwriter.h"
 
 #include <QJsonArray>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace ToolTest;
@@ -155,6 +158,31 @@ private slots:
         QVERIFY(!Id3Tag::embedLyrics(path, QStringLiteral("words"), &error));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
+    }
+
+    // A tag the edit refuses (here unsynchronised, as another tagger may leave it) still gets
+    // its loudness tags, from FFmpeg's remux, with the other tags kept.
+    void aTagTheEditRefusesIsLeftToFfmpeg()
+    {
+        const QString path = makeMp3({QStringLiteral("-id3v2_version"), QStringLiteral("3")});
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(5));
+        file.putChar('\x80'); // the unsynchronisation flag; FFmpeg's frames need no undoing
+        file.close();
+        QString error;
+        const TagList gain{{QStringLiteral("REPLAYGAIN_TRACK_GAIN"), QStringLiteral("-6.52 dB")}};
+        QVERIFY(!Id3Tag::setUserTexts(path, gain, &error));
+
+        ReplayGainWriter writer(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")), nullptr);
+        QSignalSpy written(&writer, &ReplayGainWriter::written);
+        writer.write(path, QStringLiteral("mp3"), gain);
+        QTRY_COMPARE_WITH_TIMEOUT(written.size(), 1, 60000);
+        QCOMPARE(written.first().first().toBool(), true);
+        const QJsonObject tags = dumpTags(path).value(QLatin1String("tags")).toObject();
+        QCOMPARE(tags.value(QLatin1String("TXXX:REPLAYGAIN_TRACK_GAIN")).toArray(), QJsonArray{QStringLiteral("-6.52 dB")});
+        QCOMPARE(tags.value(QLatin1String("TIT2")).toArray(), QJsonArray{QStringLiteral("Night Drive")});
     }
 
     void aFileThatIsNoneIsLeftAlone()
