@@ -74,7 +74,12 @@ QStringList loudnessOptions(const EncodeRequest &request)
     if (!request.measureLoudness)
         return {QStringLiteral("-map"), QStringLiteral("0:a:0")};
     if (request.copyAudio) {
-        return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]%1").arg(meter),
+        // FFmpeg 7 refuses a graph without an output ("Function not implemented"), so the
+        // meter's frames go to a null output of their own, before the result. Its codec takes
+        // the filter's samples as they are.
+        return {QStringLiteral("-filter_complex"), QStringLiteral("[0:a:0]%1[loudness]").arg(kLoudnessMeter),
+                QStringLiteral("-map"), QStringLiteral("[loudness]"), QStringLiteral("-c:a"), QStringLiteral("pcm_f64le"),
+                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-"),
                 QStringLiteral("-map"), QStringLiteral("0:a:0")};
     }
     // A stream that comes out of a graph takes no -af, so the cuts go in front of the split: the

@@ -46,10 +46,12 @@ private:
         if (QFileInfo::exists(path))
             return path;
         const QString wave = QStringLiteral("%1*sin(2*PI*1000*t)").arg(amplitude);
+        // The cover is one frame by its rate: with "-frames:v 1" FFmpeg 7.1 cuts the audio of
+        // the same output short.
         const bool made = makeMedia({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                      QStringLiteral("aevalsrc=%1|%1:s=44100:d=%2").arg(wave).arg(seconds),
                                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                     QStringLiteral("color=c=red:s=64x64:d=1"), QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                     QStringLiteral("color=c=red:s=64x64:r=1:d=1"),
                                      QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-map"), QStringLiteral("1:v"),
                                      QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("-disposition:v"),
                                      QStringLiteral("attached_pic"), QStringLiteral("-sample_fmt"), QStringLiteral("s16"),
