@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -64,6 +65,30 @@ void ignoreBrokenPipes()
     ::sigaction(SIGPIPE, nullptr, &current);
     if (current.sa_handler == SIG_DFL)
         ::signal(SIGPIPE, SIG_IGN);
+}
+
+// write(2) to a pipe whose reader may be gone, without SIGPIPE whatever handler someone else
+// installed for it (a crash reporter's, a test framework's): the signal is blocked for the
+// write, and the one a broken pipe raised is taken back before it is unblocked.
+ssize_t writeWithoutBrokenPipeSignal(int fd, const char *data, size_t size)
+{
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    sigset_t pendingBefore;
+    sigpending(&pendingBefore);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &previous);
+    const ssize_t written = ::write(fd, data, size);
+    const int error = errno;
+    if (written < 0 && error == EPIPE && !sigismember(&pendingBefore, SIGPIPE)) {
+        const timespec now = {0, 0};
+        while (sigtimedwait(&brokenPipe, nullptr, &now) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return written;
 }
 
 bool makePipe(int fds[2])
@@ -412,7 +437,7 @@ void SpawnedProcess::writePending()
 {
     ignoreBrokenPipes();
     while (!mToWrite.isEmpty() && mInFd != -1) {
-        const ssize_t written = ::write(mInFd, mToWrite.constData(), size_t(mToWrite.size()));
+        const ssize_t written = writeWithoutBrokenPipeSignal(mInFd, mToWrite.constData(), size_t(mToWrite.size()));
         if (written > 0) {
             mToWrite.remove(0, int(written));
             continue;

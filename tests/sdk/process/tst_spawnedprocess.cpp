@@ -169,6 +169,31 @@ private slots:
         delete process;
         QCOMPARE(::kill(pid, 0), -1); // killed and collected: no zombie left
     }
+
+    void writingToAProgramThatClosedItsInputFailsQuietly()
+    {
+        // Whoever installed a SIGPIPE handler (a crash reporter, this test framework) must not
+        // hear of it: a tool server that died between two jobs is no crash of ours.
+        static int brokenPipes = 0;
+        struct sigaction counting = {};
+        counting.sa_handler = [](int) { ++brokenPipes; };
+        struct sigaction previous = {};
+        ::sigaction(SIGPIPE, &counting, &previous);
+        SpawnedProcess process;
+        QByteArray output;
+        connect(&process, &SpawnedProcess::readyReadStandardOutput, this,
+                [&] { output += process.readAllStandardOutput(); });
+        QSignalSpy ended(&process, &SpawnedProcess::ended);
+        process.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 0<&-; echo closed; sleep 1")});
+        QTRY_VERIFY_WITH_TIMEOUT(output.contains("closed"), 10000);
+        process.write(QByteArray(1000, 'x'));
+        QVERIFY(ended.wait(10000));
+        ::sigaction(SIGPIPE, &previous, nullptr);
+        QCOMPARE(brokenPipes, 0);
+        sigset_t pending;
+        sigpending(&pending);
+        QVERIFY(!sigismember(&pending, SIGPIPE));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpawnedProcess)
