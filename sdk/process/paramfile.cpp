@@ -39,7 +39,9 @@ int writeAll(int fd, const QByteArray &bytes)
             return n < 0 ? errno : ENOSPC;
         done += n;
     }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    // No fsync: the tool reads the file within moments and it is removed then, so it needs no
+    // durability, and a sync would hold the window up on a busy disk at every start of a job.
+    return 0;
 }
 
 } // namespace
