@@ -1,10 +1,6 @@
-#include "tool/albumgainjob.h"
-#include "tool/conversionjob.h"
-#include "tool/downloadjob.h"
-#include "tool/infojob.h"
-#include "tool/messagewriter.h"
+#include "tool/jobserver.h"
+#include "tool/jobstart.h"
 #include "tool/processcontrol.h"
-#include "tool/secretfilter.h"
 #include "tool/toollog.h"
 #include "tool/toolparams.h"
 
@@ -15,31 +11,19 @@
 
 namespace {
 
-// Children get this long to stop as on Ctrl+C before the whole group is ended.
-constexpr int kStopGraceMs = 3000;
-
-std::unique_ptr<Job> makeJob(const ToolParams &params)
+int serve(QCoreApplication &app)
 {
-    switch (params.mode) {
-    case ToolMode::Download: return std::make_unique<DownloadJob>(params, nullptr);
-    case ToolMode::Conversion: return std::make_unique<ConversionJob>(params, nullptr);
-    case ToolMode::AlbumGain: return std::make_unique<AlbumGainJob>(params, nullptr);
-    case ToolMode::SniffOnly:
-    case ToolMode::Playlist: return std::make_unique<InfoJob>(params, nullptr);
-    }
-    return nullptr;
-}
-
-int badInput(const QString &reason)
-{
-    MessageWriter::writeFailure(2, reason);
-    return 2;
+    JobServer server;
+    QObject::connect(&server, &JobServer::ended, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    server.start();
+    return app.exec();
 }
 
 } // namespace
 
 // vidoray-dl <parameter file>: one job described by a JSON file, reported as one JSON
-// message per line on standard output.
+// message per line on standard output. vidoray-dl --serve: conversions, one per line of
+// standard input (JobServer).
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -47,20 +31,14 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 2)
-        return badInput(QStringLiteral("Usage: vidoray-dl <parameter file>"));
+        return refuseJob(QStringLiteral("Usage: vidoray-dl <parameter file> | --serve"));
+    if (arguments.at(1) == QLatin1String("--serve"))
+        return serve(app);
     const ToolParamsResult parsed = readToolParams(arguments.at(1));
     if (!parsed.ok)
-        return badInput(parsed.error);
+        return refuseJob(parsed.error);
 
-    const ToolParams &params = parsed.params;
-    for (const QString &secret : secretsOf(params))
-        SecretFilter::addSecret(secret);
-    ToolLog::open(params.logPath);
-    ToolLog::write(QStringLiteral("job %1 %2").arg(modeName(params.mode), params.url + params.inputFile));
-    MessageWriter::write(QStringLiteral("param"), {{QStringLiteral("mode"), modeName(params.mode)},
-                                                   {QStringLiteral("uuid"), params.uuid}});
-
-    std::unique_ptr<Job> job = makeJob(params);
+    std::unique_ptr<Job> job = beginJob(parsed.params);
     bool stopping = false;
     QObject::connect(job.get(), &Job::ended, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
     ProcessControl::watchForStop([&stopping, &job] {

@@ -62,6 +62,11 @@ void watchForStop(const std::function<void()> &onStop)
     watchStandardInput(onStop);
 }
 
+void watchForStopSignals(const std::function<void()> &onStop)
+{
+    watchSignals(onStop);
+}
+
 void endOwnGroup()
 {
     std::fflush(stdout);

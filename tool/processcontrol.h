@@ -15,6 +15,8 @@ void becomeGroupLeader();
 // Calls onStop in the event loop when SIGTERM, SIGINT or SIGHUP arrives, or when standard
 // input (a pipe from the application) reaches its end because the application is gone.
 void watchForStop(const std::function<void()> &onStop);
+// The same for the stop signals alone, for a tool that reads its standard input itself.
+void watchForStopSignals(const std::function<void()> &onStop);
 
 // SIGKILL to the tool's process group, the tool included; does not return when it is the
 // group's leader.
