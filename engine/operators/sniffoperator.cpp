@@ -36,7 +36,7 @@ qint64 SniffOperator::processGroup() const
 void SniffOperator::startDownload()
 {
     prepareTempDir();
-    startRun(downloadParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir));
+    startRun(downloadParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir), ToolRun::Launch::OwnProcess);
     UsageEvents::instance()->report(
         QStringLiteral("Convert"), QStringLiteral("FromFormat_ToFormat"),
         QStringLiteral("%1/%2").arg(
@@ -49,10 +49,11 @@ void SniffOperator::startConvert()
     prepareTempDir();
     const QJsonObject facts = QJsonDocument::fromJson(mTask->mMediaInfo).object().value(QLatin1String("msg"))
                                   .toObject().value(QLatin1String("source")).toObject();
-    startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir, facts));
+    // Conversions come many at a time and are short: a served run spares each the tool's start.
+    startRun(convertParams(mTask->mUrl, mTask->mOptions, mTask->mTempDir, facts), ToolRun::Launch::Served);
 }
 
-void SniffOperator::startRun(const QJsonObject &params)
+void SniffOperator::startRun(const QJsonObject &params, ToolRun::Launch launch)
 {
     mTask->setStatus(Downloading);
     emit mTask->taskStarted(mTask);
@@ -63,7 +64,7 @@ void SniffOperator::startRun(const QJsonObject &params)
     connect(mRun, &ToolRun::lineReceived, this, &SniffOperator::onReadyRead);
     connect(mRun, &ToolRun::runEnded, this, &SniffOperator::onFinished);
     // A file that cannot be written ends the run with a "finished" line saying why.
-    mRun->start(toolProgram(), mParamPath, paramFileBytes(params));
+    mRun->start(toolProgram(), mParamPath, paramFileBytes(params), launch);
 }
 
 void SniffOperator::kill()

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "sdk/process/processoutcome.h"
+#include "sdk/process/toolrun.h"
 
 #include <QJsonObject>
 #include <QObject>
 
 class SniffTask;
-class ToolRun;
 
 // Runs the downloader tool for one task, a download or a conversion: writes the job's parameter
 // file, follows the tool's lines into the task and, after success, moves the produced file into
@@ -47,7 +47,7 @@ private slots:
     void onFinished(const ProcessOutcome &outcome);
 
 private:
-    void startRun(const QJsonObject &params);
+    void startRun(const QJsonObject &params, ToolRun::Launch launch);
     bool finishInto(const QString &root, const QString &playlistName);
 
     SniffTask *mTask;

@@ -2,6 +2,8 @@
 
 #include "sdk/process/myprocess.h"
 #include "sdk/process/paramfile.h"
+#include "sdk/process/toolserver.h"
+#include "sdk/process/toolserverpool.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,10 +30,16 @@ ToolRun::ToolRun(QObject *parent)
 
 ToolRun::~ToolRun()
 {
+    // A served job still going ends with its server, as a run of its own would with its process.
+    if (mServer) {
+        mServer->disconnect(this);
+        mServer->kill();
+    }
     removeParamFile();
 }
 
-void ToolRun::start(const QString &program, const QString &paramPath, const QByteArray &paramBytes)
+void ToolRun::start(const QString &program, const QString &paramPath, const QByteArray &paramBytes,
+                    Launch launch)
 {
     mParamPath = paramPath;
     mParamBytes = paramBytes;
@@ -40,22 +48,34 @@ void ToolRun::start(const QString &program, const QString &paramPath, const QByt
         failWithoutStart(paramFileError(error, paramPath));
         return;
     }
-    mProcess->startTool(program, paramPath);
+    if (launch == Launch::OwnProcess) {
+        mProcess->startTool(program, paramPath);
+        return;
+    }
+    mServer = ToolServerPool::instance()->take(program);
+    connect(mServer, &ToolServer::lineReceived, this, &ToolRun::onLine);
+    connect(mServer, &ToolServer::jobEnded, this, &ToolRun::onServedJobEnded);
+    mServer->run(paramPath);
 }
 
 void ToolRun::kill()
 {
     mKilled = true;
-    mProcess->killTree();
+    if (mServer)
+        mServer->kill(); // its job's end comes when the server has gone
+    else
+        mProcess->killTree();
 }
 
 bool ToolRun::isRunning() const
 {
-    return mProcess->isRunning();
+    return mServer ? mServer->isBusy() : mProcess->isRunning();
 }
 
 qint64 ToolRun::processGroup() const
 {
+    if (mServer)
+        return mServer->processGroup();
     return mProcess->isRunning() ? mProcess->processId() : 0;
 }
 
@@ -73,6 +93,20 @@ void ToolRun::onEnded(const ProcessOutcome &outcome)
 {
     removeParamFile();
     emit runEnded(outcome);
+}
+
+void ToolRun::onServedJobEnded(const ProcessOutcome &outcome)
+{
+    ToolServer *server = mServer;
+    mServer = nullptr;
+    server->disconnect(this);
+    ProcessOutcome ended = outcome;
+    if (!mKilled)
+        ToolServerPool::instance()->giveBack(server);
+    else if (ended.result != ProcessResult::FailedToStart)
+        ended.result = ProcessResult::Stopped; // ended because we asked, however the server went
+    removeParamFile();
+    emit runEnded(ended);
 }
 
 void ToolRun::failWithoutStart(const QString &reason)

@@ -6,6 +6,9 @@
 // With FAKETOOL_SCRIPT_DIR set instead, each job picks its own script file in that folder, named
 // after the job: the last path segment of the download URL, or the base name of the conversion
 // source, with ".sniff" appended for a title-and-cover job. A job without a script does nothing.
+// With the one argument --serve it is a tool server: each line of standard input names a
+// parameter file whose script runs as above, followed by a "served" line with the job's exit
+// code ("exit" ends the job, not the server).
 // Commands:
 //   out <text>        writes text and a line end, in one write
 //   raw <text>        writes text as it stands, in one write; \n \r \t \\ are unescaped, so
@@ -33,7 +36,9 @@
 #include <QList>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -157,7 +162,8 @@ QList<QByteArray> loadScript(const char *paramPath)
     return script;
 }
 
-void run(const QByteArray &command, const QByteArray &arg, const char *paramPath)
+// True when the command ends the job, with its exit code.
+bool run(const QByteArray &command, const QByteArray &arg, const char *paramPath, int *exitCode)
 {
     if (command == "out") {
         writeAll(STDOUT_FILENO, arg + '\n');
@@ -191,7 +197,8 @@ void run(const QByteArray &command, const QByteArray &arg, const char *paramPath
         std::signal(SIGSEGV, SIG_DFL); // past any handler a sanitizer may have installed
         std::raise(SIGSEGV);
     } else if (command == "exit") {
-        std::_Exit(arg.toInt());
+        *exitCode = arg.toInt();
+        return true;
     } else if (command == "finish") {
         const QString path = jobRole(QStringLiteral("save_path")) + QLatin1Char('/') + QString::fromUtf8(arg);
         makeFile(path, "audio");
@@ -204,19 +211,42 @@ void run(const QByteArray &command, const QByteArray &arg, const char *paramPath
         writeFinished({{QStringLiteral("ret_code"), QStringLiteral("1")},
                        {QStringLiteral("exception"), QString::fromUtf8(arg)}});
     }
+    return false;
+}
+
+// The job of one parameter file; its exit code.
+int runJob(const char *paramPath)
+{
+    jobParams() = readParams(paramPath);
+    const QList<QByteArray> script = loadScript(paramPath);
+    for (const QByteArray &line : script) {
+        const int blank = line.indexOf(' ');
+        int exitCode = 0;
+        if (run(blank < 0 ? line.trimmed() : line.left(blank), blank < 0 ? QByteArray() : line.mid(blank + 1),
+                paramPath, &exitCode))
+            return exitCode;
+    }
+    return 0;
+}
+
+int serve()
+{
+    char line[4096];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const QByteArray path = QByteArray(line).trimmed();
+        if (path.isEmpty())
+            continue;
+        const int exitCode = runJob(path.constData());
+        writeAll(STDOUT_FILENO, "{\"type\":\"served\",\"msg\":{\"exit_code\":" + QByteArray::number(exitCode) + "}}\n");
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const char *paramPath = argc > 1 ? argv[1] : nullptr;
-    jobParams() = readParams(paramPath);
-    const QList<QByteArray> script = loadScript(paramPath);
-    for (const QByteArray &line : script) {
-        const int blank = line.indexOf(' ');
-        run(blank < 0 ? line.trimmed() : line.left(blank), blank < 0 ? QByteArray() : line.mid(blank + 1),
-            paramPath);
-    }
-    return 0;
+    if (argc == 2 && std::strcmp(argv[1], "--serve") == 0)
+        return serve();
+    return runJob(argc > 1 ? argv[1] : nullptr);
 }
