@@ -41,8 +41,9 @@ def timed(function):
 
 
 def verdict(name, ratio, goal, extra=""):
+    # Three decimals: a ratio of 1.024 against a goal of 1.02 must not read as "1.02, MISSES".
     state = "meets" if ratio <= goal else "MISSES"
-    print(f"{name}: ratio {ratio:.2f} (goal at most {goal:.2f}, {state}){extra}", flush=True)
+    print(f"{name}: ratio {ratio:.3f} (goal at most {goal:.2f}, {state}){extra}", flush=True)
 
 
 def medians(pairs):
