@@ -2,19 +2,14 @@
 
 #include "sdk/process/toolserver.h"
 
-#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QTimer>
 
 ToolServerPool *ToolServerPool::instance()
 {
-    static ToolServerPool *pool = [] {
-        auto *created = new ToolServerPool;
-        // Gone with the application object; its servers' processes with it, as every run's.
-        if (QCoreApplication::instance())
-            created->setParent(QCoreApplication::instance());
-        return created;
-    }();
+    // Lives until the process ends, as the process helper does, which ends the servers'
+    // processes with every other run when the application quits.
+    static ToolServerPool *pool = new ToolServerPool;
     return pool;
 }
 
