@@ -152,6 +152,36 @@ private slots:
         QVERIFY(!QDir(task->mTempDir).exists());
     }
 
+    void conversionsInARowShareOneTool()
+    {
+        // One slot: the files go one after another through the same waiting tool, which starts
+        // each one's FFmpeg itself.
+        mManager->setMaxConvert(1);
+        QSettings().setValue(kConvert_AudioFormat, QStringLiteral("M4A"));
+        QSettings().setValue(kConvert_AudioQuality, QStringLiteral("128Kb/s"));
+        QList<SniffTask *> tasks;
+        QList<qint64> tools;
+        for (int i = 0; i < 3; ++i) {
+            SniffTask *task = mManager->createTask(source(QStringLiteral("song.mp3")), {}, 1);
+            connect(task, &SniffTask::taskConverting, this, [task, &tools] {
+                ProcStat ffmpeg;
+                if (ProcStat::read(msgPid(task->mConvertingInfo).toLongLong(), &ffmpeg) && !tools.contains(ffmpeg.parent))
+                    tools.append(ffmpeg.parent);
+            });
+            mManager->addConvertTask(task);
+            tasks.append(task);
+        }
+        QSignalSpy converted(mManager.get(), &SniffMgr::mgrAddDownloadedTask_c);
+        for (SniffTask *task : qAsConst(tasks))
+            mManager->queueConvertTask(task);
+        QTRY_COMPARE_WITH_TIMEOUT(converted.size(), 3, 120000);
+        mManager->setMaxConvert(2);
+        QCOMPARE(tools.size(), 1);
+        QVERIFY(tools.first() != QCoreApplication::applicationPid());
+        for (SniffTask *task : qAsConst(tasks))
+            QVERIFY(QFileInfo::exists(msgFilePath(task->mSniffInfo)));
+    }
+
     void pausingAConversionLeavesNoFfmpeg()
     {
         QSettings().setValue(kConvert_AudioFormat, QStringLiteral("FLAC"));
