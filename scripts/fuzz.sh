@@ -5,6 +5,8 @@
 # tests/fuzz/corpus/<target>. Builds them first in ./build-fuzz (clang). Ends with a table of
 # what each reached: executions per second, and the coverage (cov: edges, ft: features) of the
 # seed corpus and after the run. Crashes are left as build-fuzz/fuzz-artifacts/<target>-crash-*.
+# TUNAVO_FUZZ_RSS_LIMIT_MB raises the memory limit (2048 MB) for a long run of a target whose
+# memory grows with Qt's own leak of repeated JSON keys (see tests/fuzz/README.md).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -50,7 +52,7 @@ for target in "$@"; do
     [ -x "$binary" ] || { echo "error: no fuzz target $target" >&2; exit 2; }
     corpus="$corpora/$target"
     mkdir -p "$corpus" "$work/$target"
-    options=(-timeout=1 -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1
+    options=(-timeout=1 -max_len=65536 -rss_limit_mb="${TUNAVO_FUZZ_RSS_LIMIT_MB:-2048}" -print_final_stats=1
              -artifact_prefix="$artifacts/$target-")
     [ -f "$dicts/$target.dict" ] && options+=(-dict="$dicts/$target.dict")
     log="$artifacts/$target.log"
