@@ -48,7 +48,9 @@ void ToolRun::start(const QString &program, const QString &paramPath, const QByt
         failWithoutStart(paramFileError(error, paramPath));
         return;
     }
-    if (launch == Launch::OwnProcess) {
+    // A server reads one path a line: a folder whose name holds a line break gets a tool run
+    // of its own, which takes the path as its argument.
+    if (launch == Launch::OwnProcess || paramPath.contains(QLatin1Char('\n'))) {
         mProcess->startTool(program, paramPath);
         return;
     }

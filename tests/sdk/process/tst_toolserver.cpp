@@ -159,6 +159,19 @@ private slots:
         QVERIFY(job->ends.isEmpty());
     }
 
+    void aFolderWithALineBreakGetsARunOfItsOwn()
+    {
+        Job served(QStringLiteral("plain"));
+        const qint64 server = runToEnd(served, "pid");
+        Job own(QStringLiteral("line\nbreak"));
+        const qint64 tool = runToEnd(own, "param\npid");
+        QVERIFY(tool > 0 && tool != server);
+        QCOMPARE(own.ends.size(), 1);
+        QVERIFY(own.ends.first().succeeded());
+        QVERIFY(!QFile::exists(own.path));
+        QVERIFY(ProcessProbe::isRunning(server)); // still waiting for the next job
+    }
+
     void aToolStartedUnderOtherVariablesServesNoMore()
     {
         Job before(QStringLiteral("before"));
