@@ -3,10 +3,8 @@
 #include "tool/jobstart.h"
 #include "tool/messagewriter.h"
 #include "tool/processcontrol.h"
-#include "tool/toollog.h"
 #include "tool/toolparams.h"
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -101,10 +99,5 @@ void JobServer::stop()
         takeNext();
         return;
     }
-    mJob->stop();
-    QTimer::singleShot(kStopGraceMs, this, [] {
-        ToolLog::write(QStringLiteral("children did not stop in time"));
-        ProcessControl::endOwnGroup();
-        QCoreApplication::exit(1);
-    });
+    stopJob(*mJob);
 }

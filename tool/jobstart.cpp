@@ -5,10 +5,17 @@
 #include "tool/downloadjob.h"
 #include "tool/infojob.h"
 #include "tool/messagewriter.h"
+#include "tool/processcontrol.h"
 #include "tool/secretfilter.h"
 #include "tool/toollog.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace {
+
+// Children get this long to stop as on Ctrl+C before the whole group is ended.
+constexpr int kStopGraceMs = 3000;
 
 std::unique_ptr<Job> makeJob(const ToolParams &params)
 {
@@ -33,6 +40,16 @@ std::unique_ptr<Job> beginJob(const ToolParams &params)
     MessageWriter::write(QStringLiteral("param"), {{QStringLiteral("mode"), modeName(params.mode)},
                                                    {QStringLiteral("uuid"), params.uuid}});
     return makeJob(params);
+}
+
+void stopJob(Job &job)
+{
+    job.stop();
+    QTimer::singleShot(kStopGraceMs, [] {
+        ToolLog::write(QStringLiteral("children did not stop in time"));
+        ProcessControl::endOwnGroup();
+        QCoreApplication::exit(1);
+    });
 }
 
 int refuseJob(const QString &reason)

@@ -1,7 +1,6 @@
 #include "tool/jobserver.h"
 #include "tool/jobstart.h"
 #include "tool/processcontrol.h"
-#include "tool/toollog.h"
 #include "tool/toolparams.h"
 
 #include <QCoreApplication>
@@ -45,12 +44,7 @@ int main(int argc, char *argv[])
         if (stopping)
             return;
         stopping = true;
-        job->stop();
-        QTimer::singleShot(kStopGraceMs, [] {
-            ToolLog::write(QStringLiteral("children did not stop in time"));
-            ProcessControl::endOwnGroup();
-            QCoreApplication::exit(1);
-        });
+        stopJob(*job);
     });
     QTimer::singleShot(0, job.get(), &Job::start);
     const int exitCode = app.exec();
